@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing Tempora need.
+set -euo pipefail
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends \
+    cmake ninja-build g++ pkg-config \
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev \
+    libjpeg62-turbo-dev libpugixml-dev libxcb1-dev libxcb-keysyms1-dev \
+    libbenchmark-dev tzdata fonts-liberation \
+    xvfb xauth openbox picom xdotool imagemagick \
+    >/dev/null

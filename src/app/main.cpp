@@ -1,0 +1,46 @@
+#include "citydata.h"
+#include "clock.h"
+#include "dateformat.h"
+#include "folders.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+// The user's city file once it exists, else the copy installed with the program.
+CityLoadResult LoadCities() {
+    const QString userFile = CityDataFolder() + QStringLiteral("citydata.dat");
+    if (QFileInfo::exists(userFile))
+        return LoadCityData(userFile);
+    return LoadCityData(ProgramFolder() + QStringLiteral("citydata.dat"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Ruriv Avivo"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    const CityLoadResult loaded = LoadCities();
+    if (!loaded.error.isEmpty()) {
+        err << loaded.error << Qt::endl;
+        return 1;
+    }
+    TMapCityTable table;
+    FillDisplayTable(DefaultDisplayCities(), loaded.cities, table);
+
+    // Half a second ahead, like every clock face, so a label never lags the second.
+    const TDateTime now = Now() + 5.8e-6;
+    for (const TCities& city : table) {
+        if (city.name.isEmpty())
+            break;
+        const TDateTime local = CityLocalTime(city, now);
+        out << city.name.leftJustified(18) << FormatDateTime(QStringLiteral("ddd d mmm, t"), local)
+            << Qt::endl;
+    }
+    return 0;
+}

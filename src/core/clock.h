@@ -1,0 +1,29 @@
+#pragma once
+
+#include "datetime.h"
+
+// The one source of "what time is it". The system clock serves the running program;
+// a test installs its own to run at a chosen moment or across a DST change.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual TDateTime NowUtc() const = 0;
+    // Days to add to the machine's local time to get UTC, as in effect now
+    // (negative east of Greenwich).
+    virtual TDateTime UtcBias() const = 0;
+    TDateTime NowLocal() const { return NowUtc() - UtcBias(); }
+};
+
+// The operating system's clock and time zone; its UtcBias is platform code.
+class SystemClock final : public Clock {
+public:
+    TDateTime NowUtc() const override;
+    TDateTime UtcBias() const override;
+};
+
+const Clock& CurrentClock();
+// nullptr restores the system clock. The clock must outlive its use.
+void SetCurrentClock(const Clock* clock);
+
+// The machine's local time now.
+TDateTime Now();

@@ -1,0 +1,310 @@
+#include "citydata.h"
+#include "citydocument.h"
+#include "folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <clocale>
+
+namespace {
+
+QString CityXml(const QString& name, const QString& offset = "0", const QString& lon = "0",
+                const QString& lat = "0", const QString& rule = "0,0,0,0,0,0,0") {
+    const QStringList r = rule.split(',');
+    return QString("<city><name>%1</name><offset>%2</offset><lon>%3</lon><lat>%4</lat>"
+                   "<dst>%5</dst><weekno>%6</weekno><dow>%7</dow><month>%8</month>"
+                   "<weekno1>%9</weekno1><dow1>%10</dow1><month1>%11</month1></city>")
+        .arg(name, offset, lon, lat, r[0], r[1], r[2], r[3], r[4])
+        .arg(r[5], r[6]);
+}
+
+CityDocument::Values Values(const QString& name, const QString& offset = "+1") {
+    return {name, offset, "2", "48", "1", "5", "7", "3", "5", "7", "10"};
+}
+
+} // namespace
+
+class TestCityData : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString Write(const QByteArray& content, const QString& file = "citydata.dat") {
+        const QString path = dir_.filePath(file);
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly))
+            qFatal("cannot write fixture");
+        out.write(content);
+        return path;
+    }
+    QString WriteCities(const QString& cities, const QString& root = "citydata") {
+        return Write(QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1>%2</%1>")
+                         .arg(root, cities)
+                         .toUtf8());
+    }
+
+private slots:
+    void readsCitiesInFileOrderWhateverTheRoot_data() {
+        QTest::addColumn<QString>("root");
+        QTest::newRow("citydata") << "citydata";
+        QTest::newRow("renamed root") << "anything";
+    }
+    void readsCitiesInFileOrderWhateverTheRoot() {
+        QFETCH(QString, root);
+        const QString path = WriteCities(
+            CityXml("B, X") + CityXml("A, Y") + "<!-- note -->" + CityXml("B, X"), root);
+        const CityLoadResult result = LoadCityData(path);
+        QVERIFY(result.error.isEmpty());
+        QCOMPARE(result.cities.size(), std::size_t(3));
+        QCOMPARE(result.cities[0].name, QString("B, X"));
+        QCOMPARE(result.cities[1].name, QString("A, Y"));
+        QCOMPARE(result.cities[2].name, QString("B, X"));
+    }
+
+    void offsets_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("hours");
+        QTest::newRow("+5.75") << "+5.75" << 5.75;
+        QTest::newRow("-3.5") << "-3.5" << -3.5;
+        QTest::newRow("5.5") << "5.5" << 5.5;
+        QTest::newRow("0") << "0" << 0.0;
+        QTest::newRow("blanks around") << " -5 " << -5.0;
+        QTest::newRow("comma is no separator") << "5,5" << 0.0;
+        QTest::newRow("not a number") << "five" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("nan") << "nan" << 0.0;
+        QTest::newRow("trailing junk") << "5.5h" << 0.0;
+    }
+    void offsets() {
+        QFETCH(QString, text);
+        QFETCH(double, hours);
+        const CityLoadResult result = LoadCityData(WriteCities(CityXml("C", text)));
+        QCOMPARE(result.cities.size(), std::size_t(1));
+        QCOMPARE(result.cities[0].tzd, hours / 24.0);
+    }
+
+    // A user whose locale writes 5,5 still reads the file's 5.5.
+    void offsetIgnoresCommaLocale() {
+        const char* old = std::setlocale(LC_NUMERIC, nullptr);
+        const QByteArray saved = old ? QByteArray(old) : QByteArray("C");
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            QLocale::setDefault(QLocale(QLocale::German));
+        const CityLoadResult result = LoadCityData(WriteCities(CityXml("C", "5.5")));
+        std::setlocale(LC_NUMERIC, saved.constData());
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(result.cities[0].tzd, 5.5 / 24.0);
+    }
+
+    void coordinates_data() {
+        QTest::addColumn<QString>("lon");
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<int>("readerLon");
+        QTest::addColumn<int>("managerLon");
+        QTest::addColumn<int>("readLat");
+        QTest::newRow("New York") << "-74" << "41" << 74 << -74 << 41;
+        QTest::newRow("fractions round to whole degrees") << "-73.5" << "40.7" << 74 << -74 << 41;
+        QTest::newRow("ties to even") << "2.5" << "-0.5" << -2 << 2 << 0;
+        QTest::newRow("not numbers") << "x" << "" << 0 << 0 << 0;
+    }
+    void coordinates() {
+        QFETCH(QString, lon);
+        QFETCH(QString, lat);
+        QFETCH(int, readerLon);
+        QFETCH(int, managerLon);
+        QFETCH(int, readLat);
+        const QString path = WriteCities(CityXml("C", "0", lon, lat));
+        const TCityItem reader = LoadCityData(path).cities.at(0);
+        const TCityItem manager = LoadCityData(path, LongitudeSign::AsStored).cities.at(0);
+        QCOMPARE(reader.lon, readerLon);
+        QCOMPARE(manager.lon, managerLon);
+        QCOMPARE(reader.lat, readLat);
+        QCOMPARE(manager.lat, readLat);
+    }
+
+    void wholeNumbersOnlyForRuleFields() {
+        const CityLoadResult result =
+            LoadCityData(WriteCities(CityXml("C", "0", "0", "0", "1,2.0,+7,3,1,7,x")));
+        const TCityItem& c = result.cities.at(0);
+        QCOMPARE((DstRule{c.dst, c.weekno, c.dayofweek, c.month, c.weekno1, c.dayofweek1,
+                          c.month1}),
+                 (DstRule{1, 0, 7, 3, 1, 7, 0}));
+    }
+
+    // Unknown children are ignored, a missing child leaves 0, a repeated one wins last.
+    void extraMissingAndRepeatedChildren() {
+        const QString path = WriteCities(
+            "<city><name>Oslo, Norway</name><offset>1</offset><population>7</population>"
+            "<dst>1</dst><weekno>5</weekno><dow>7</dow><month>3</month><weekno1>5</weekno1>"
+            "<dow1>7</dow1><lat>59</lat><lat>60</lat></city>");
+        const TCityItem city = LoadCityData(path).cities.at(0);
+        QCOMPARE(city.month1, 0);
+        QCOMPARE(city.lat, 60);
+        const double july = EncodeDate(2024, 7, 1);
+        QCOMPARE(ApplyDaylightSaving(city, july), july); // incomplete rule: no shift
+    }
+
+    void missingFileGivesNothingSilently() {
+        const CityLoadResult result = LoadCityData(dir_.filePath("none.dat"));
+        QVERIFY(result.cities.empty());
+        QVERIFY(result.error.isEmpty());
+    }
+
+    void malformedFileGivesReaderMessage_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("mismatched tags") << QByteArray("<c><city><name>A</nme></city></c>");
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("not xml") << QByteArray("just text");
+    }
+    void malformedFileGivesReaderMessage() {
+        QFETCH(QByteArray, content);
+        const CityLoadResult result = LoadCityData(Write(content, "bad.dat"));
+        QVERIFY(result.cities.empty());
+        QVERIFY(result.error.contains("bad.dat"));
+    }
+
+    void byteOrderMarkAndUtf8Names() {
+        const QString path =
+            Write("\xEF\xBB\xBF<c>" + CityXml("S\xC3\xA3o Paulo, Brazil", "-3").toUtf8() + "</c>");
+        const CityLoadResult result = LoadCityData(path);
+        QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+        QCOMPARE(result.cities.at(0).name, QString::fromUtf8("S\xC3\xA3o Paulo, Brazil"));
+    }
+
+    void userFileLivesInLocalDataFolder() {
+        qputenv("XDG_DATA_HOME", dir_.path().toUtf8());
+        QCOMPARE(CityDataFolder(), dir_.path() + "/LumenoWorldClock/");
+    }
+
+    void fillDisplayTableMatchesEveryPrefix() {
+        std::vector<TCityItem> cities(3);
+        cities[0].name = "London, England";
+        cities[0].lon = 0;
+        cities[1].name = "Paris, France";
+        cities[1].lon = -2;
+        cities[2].name = "Paris, France (old)";
+        cities[2].tzd = 1.0 / 24;
+        TMapCityTable table;
+        FillDisplayTable({"Paris, France", "", "London, England"}, cities, table);
+        QCOMPARE(table[0].name, QString("Paris"));
+        QCOMPARE(table[0].lon, -2);
+        QCOMPARE(table[1].name, QString("Paris"));
+        QCOMPARE(table[1].tzd, 1.0 / 24);
+        QCOMPARE(table[2].name, QString("London"));
+        QVERIFY(table[3].name.isEmpty());
+    }
+
+    // A chosen name matches by prefix, case-sensitively; the label is the chosen name.
+    void fillDisplayTableMatchesByPrefixCaseSensitively() {
+        std::vector<TCityItem> cities(5);
+        cities[0].name = "Nice, France";
+        cities[1].name = "nice, France";
+        cities[2].name = "Nicely, Texas";
+        cities[2].tzd = -6.0 / 24;
+        cities[3].name = "Nicosia, Cyprus";
+        cities[4].name = "Tokyo";
+        TBalloonCityTable table;
+        FillDisplayTable({"Nice", "Tokyo", " Tokyo"}, cities, table);
+        QCOMPARE(table[0].name, QString("Nice"));
+        QCOMPARE(table[1].name, QString("Nice"));
+        QCOMPARE(table[1].tzd, -6.0 / 24);
+        QCOMPARE(table[2].name, QString("Tokyo"));
+        QVERIFY(table[3].name.isEmpty());
+    }
+
+    void fillDisplayTableCapacity_data() {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("capacity");
+        QTest::newRow("70 into the map's 64") << 70 << 64;
+        QTest::newRow("9 into the balloon's 8") << 9 << 8;
+    }
+    void fillDisplayTableCapacity() {
+        QFETCH(int, chosen);
+        QFETCH(int, capacity);
+        std::vector<TCityItem> cities(static_cast<std::size_t>(chosen));
+        QStringList names;
+        for (int i = 0; i < chosen; ++i) {
+            cities[static_cast<std::size_t>(i)].name = QString("City %1, Land").arg(i, 3, 10, QChar('0'));
+            names << cities[static_cast<std::size_t>(i)].name;
+        }
+        std::vector<TCities> table(static_cast<std::size_t>(capacity));
+        table[0].name = "stale";
+        FillDisplayTable(names, cities, table);
+        QCOMPARE(table.front().name, QString("City 000"));
+        QCOMPARE(table.back().name, QString("City %1").arg(capacity - 1, 3, 10, QChar('0')));
+    }
+
+    // Append, update and remove touch only the first city of a name; the saved file
+    // reads back the same, and it was replaced, not patched.
+    void documentEditing() {
+        const QString path = WriteCities(CityXml("Twin, A", "1") + CityXml("Twin, A", "2") +
+                                         CityXml("Other, B"));
+        CityDocument doc;
+        QCOMPARE(doc.Load(path), CityDocument::LoadStatus::Loaded);
+        QVERIFY(doc.UpdateFirst("Twin, A", Values("Twin, A", "+5.5")));
+        QVERIFY(!doc.UpdateFirst("twin, a", Values("x")));
+        doc.Append(Values("New & <Old>, C", "-3.5"));
+        QVERIFY(doc.RemoveFirst("Other, B"));
+        QVERIFY(!doc.RemoveFirst("Other, B"));
+        const QString saved = dir_.filePath("out/citydata.dat");
+        QCOMPARE(doc.Save(saved), QString());
+
+        const std::vector<TCityItem> cities = LoadCityData(saved).cities;
+        QCOMPARE(cities.size(), std::size_t(3));
+        QCOMPARE(cities[0].tzd, 5.5 / 24);
+        QCOMPARE(cities[0].month1, 10);
+        QCOMPARE(cities[1].tzd, 2.0 / 24);
+        QCOMPARE(cities[2].name, QString("New & <Old>, C"));
+        QCOMPARE(cities[2].lon, -2);
+
+        CityDocument reread;
+        QCOMPARE(reread.Load(saved), CityDocument::LoadStatus::Loaded);
+        QCOMPARE(reread.CityTexts()[2], Values("New & <Old>, C", "-3.5"));
+        QVERIFY(QDir(dir_.filePath("out")).entryList(QDir::Files) ==
+                QStringList{"citydata.dat"}); // no temporary left behind
+    }
+
+    // Updating a city that lacks a child creates it rather than failing.
+    void updateCreatesMissingChildren() {
+        CityDocument doc;
+        QCOMPARE(doc.Load(WriteCities("<city><name>Bare</name></city>")),
+                 CityDocument::LoadStatus::Loaded);
+        QVERIFY(doc.UpdateFirst("Bare", Values("Bare")));
+        QCOMPARE(doc.CityTexts().at(0), Values("Bare"));
+    }
+
+    void dropEmptyElements() {
+        CityDocument doc;
+        QCOMPARE(doc.Load(WriteCities("<city/>" + CityXml("Kept") + "<city></city>")),
+                 CityDocument::LoadStatus::Loaded);
+        doc.DropEmptyElements();
+        QCOMPARE(doc.CityTexts().size(), std::size_t(1));
+        QCOMPARE(doc.Cities(LongitudeSign::AsStored).at(0).name, QString("Kept"));
+    }
+
+    void newDocumentStartsWithRoot() {
+        CityDocument doc;
+        doc.Clear();
+        doc.Append(Values("First, Z"));
+        const QString path = dir_.filePath("new.dat");
+        QCOMPARE(doc.Save(path), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        QVERIFY(text.contains("<citydata>"));
+        QCOMPARE(LoadCityData(path).cities.at(0).name, QString("First, Z"));
+    }
+
+    void saveReportsFailure() {
+        CityDocument doc;
+        doc.Append(Values("A"));
+        const QString blocker = Write("x", "file");
+        QVERIFY(!doc.Save(blocker + "/sub/citydata.dat").isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCityData)
+#include "test_citydata.moc"
