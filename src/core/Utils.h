@@ -5,5 +5,15 @@
 // The user's local application data folder, without a trailing separator
 // ($XDG_DATA_HOME or ~/.local/share on Linux, LocalAppData on Windows).
 QString GetLocalAppDataFolder();
+// Where the screen saver module is installed, ending in a separator: the Windows
+// folder on Windows, the folder of the installed programs elsewhere.
+QString GetWindowsFolder();
 // The folder for temporary files, as the system reports it.
 QString GetTempFolder();
+
+// Starts `file` through the desktop: a program runs with `parameters` in `folder`;
+// a document or web address opens with the user's default application. With `wait`
+// it returns the exit code once the started process ends, serving window events
+// meanwhile; without, 0. -1 when nothing could be started.
+int RunShell(const QString& verb, const QString& file, const QString& parameters, bool wait,
+             const QString& folder);

@@ -1,0 +1,125 @@
+#include "autostart.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+const QString kReserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+
+// The string escapes that every desktop entry value uses, below the Exec quoting.
+QString EscapeValue(const QString& value) {
+    QString out;
+    for (const QChar c : value) {
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString UnescapeValue(const QString& value) {
+    QString out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != u'\\' || i + 1 == value.size()) {
+            out += value[i];
+            continue;
+        }
+        const QChar next = value[++i];
+        out += next == u'n' ? QChar(u'\n') : next == u't' ? QChar(u'\t') : next;
+    }
+    return out;
+}
+
+} // namespace
+
+QString AutostartEntryPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/tempora.desktop");
+}
+
+QString QuoteExecArgument(const QString& argument) {
+    QString out;
+    const bool quote = std::any_of(argument.begin(), argument.end(),
+                                   [](QChar c) { return kReserved.contains(c); });
+    for (const QChar c : argument) {
+        if (quote && (c == u'"' || c == u'`' || c == u'$' || c == u'\\'))
+            out += u'\\';
+        out += c;
+        if (c == u'%')
+            out += u'%';
+    }
+    return EscapeValue(quote ? u'"' + out + u'"' : out);
+}
+
+QString FirstExecArgument(const QString& execValue) {
+    const QString value = UnescapeValue(execValue);
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == u'"') {
+            quoted = !quoted;
+        } else if (quoted && c == u'\\' && i + 1 < value.size()) {
+            out += value[++i];
+        } else if (!quoted && c.isSpace()) {
+            if (!out.isEmpty())
+                break;
+        } else if (c == u'%' && i + 1 < value.size() && value[i + 1] == u'%') {
+            out += c;
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<QString> ReadAutostartProgram() {
+    QFile file(AutostartEntryPath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QTextStream in(&file);
+    std::optional<QString> exec;
+    bool hidden = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.startsWith(QStringLiteral("Exec=")))
+            exec = FirstExecArgument(line.mid(5));
+        else if (line == QStringLiteral("Hidden=true") ||
+                 line == QStringLiteral("X-GNOME-Autostart-enabled=false"))
+            hidden = true;
+    }
+    return hidden ? std::nullopt : exec;
+}
+
+bool WriteAutostartProgram(const QString& programPath) {
+    const QString path = AutostartEntryPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << "[Desktop Entry]\n"
+        << "Type=Application\n"
+        << "Name=Ruriv Avivo\n"
+        << "Comment=World clock with a day and night map\n"
+        << "Exec=" << QuoteExecArgument(programPath) << "\n"
+        << "Terminal=false\n"
+        << "X-GNOME-Autostart-enabled=true\n";
+    out.flush();
+    return file.commit();
+}
+
+void RemoveAutostartEntry() {
+    QFile::remove(AutostartEntryPath());
+}

@@ -1,0 +1,211 @@
+// The settings store on its real Linux backend: an INI file in the test's own config
+// folder, and the desktop's autostart folder.
+#include "autostart.h"
+#include "settings.h"
+#include "settingsblobs.h"
+#include "settingsvalues.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> config_;
+
+    QString StoreFile() const { return config_->path() + "/Quilvar/Ruriv Avivo 1.0.conf"; }
+
+private slots:
+    void init() {
+        config_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
+        SetRunningProgram(Program::Main);
+    }
+
+    void roundTripOfEveryKind() {
+        WriteRegString(SettingsKey, "Text", "Tokyo, Japan; \"quoted\" = ok");
+        WriteRegInteger(SettingsKey, "Number", -42);
+        WriteRegStrings(SettingsKey, "List", {"London, England", "Paris, France"});
+        WriteRegStrings(SettingsKey, "One", {"Rome, Italy"});
+        WriteRegStrings(SettingsKey, "None", {});
+        const QByteArray blob = EncodeWindowPosBlob({WindowState::Maximized, 1, 2, 3, 4});
+        WriteRegBinary(SettingsKey, "Blob", blob);
+
+        QCOMPARE(ReadRegString(SettingsKey, "Text", ""), QString("Tokyo, Japan; \"quoted\" = ok"));
+        QCOMPARE(ReadRegInteger(SettingsKey, "Number", 0), -42);
+        QStringList list{"stale"};
+        ReadRegStrings(SettingsKey, "List", list);
+        QCOMPARE(list, QStringList({"London, England", "Paris, France"}));
+        ReadRegStrings(SettingsKey, "One", list);
+        QCOMPARE(list, QStringList({"Rome, Italy"}));
+        ReadRegStrings(SettingsKey, "None", list);
+        QCOMPARE(list, QStringList());
+        const BinaryValue read = ReadRegBinary(SettingsKey, "Blob");
+        QCOMPARE(read.status, BinaryValue::Status::Present);
+        QCOMPARE(read.data, blob);
+
+        DeleteRegValue(SettingsKey, "Number");
+        QCOMPARE(ReadRegInteger(SettingsKey, "Number", 7), 7);
+    }
+
+    void storeIsTheConfigFileGroupSettings() {
+        WriteRegInteger(SettingsKey, "Window Size", 5);
+        WriteRegString(DesktopKey, "Wallpaper", "/home/me/beach.jpg");
+        QSettings file(StoreFile(), QSettings::IniFormat);
+        QCOMPARE(file.value("Settings/Window Size").toInt(), 5);
+        QCOMPARE(file.value("Control Panel/Desktop/Wallpaper").toString(),
+                 QString("/home/me/beach.jpg"));
+        QCOMPARE(ReadRegString(SettingsKey, "Wallpaper", "none"), QString("none"));
+    }
+
+    void readingNeverCreatesTheStore() {
+        QCOMPARE(ReadRegInteger(SettingsKey, "Show Tips", 1), 1);
+        QStringList list;
+        ReadRegStrings(SettingsKey, "Display Cities", list);
+        QVERIFY(!QFile::exists(StoreFile()));
+    }
+
+    void emptyStoreGivesEveryDefault_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("mainDefault");
+        QTest::addColumn<int>("saverDefault");
+        const QList<std::tuple<const char*, int, int>> expected = {
+            {"Close to tray", 0, 0},          {"ShowPopup", 0, 0},
+            {"Minimized", 0, 0},              {"Hot Key 1", 0, 0},
+            {"Hot Key 2", 0, 0},              {"Hot Key 3", 0, 0},
+            {"Hot Key 4", 0, 0},              {"Hot Key 5", 0, 0},
+            {"Show Balloon", 0, 0},           {"Show Date", 0, 0},
+            {"Show Tips", 1, 1},              {"Show UTC", 0, 0},
+            {"Map View", 0, 0},               {"Show Shadow", 1, 1},
+            {"Show Date Line", 0, 0},         {"Desktop Wallpaper", 0, 0},
+            {"Desktop Full Height", 0, 0},    {"Desktop Show Times", 1, 1},
+            {"Desktop Remove on Exit", 1, 0}, {"Desktop Date/Time Position", 0, 0},
+            {"Window Size", 3, 3},            {"Theme", 1, 1},
+            {"CurMonitor", 0, 0},             {"SetScreenSave", 0, 0},
+            {"ShowMiniTrayTip", 0, 0},        {"showaclocks", 1, 1},
+            {"showdclocks", 1, 1},            {"Search Type", 0, 0}};
+        QCOMPARE(static_cast<qsizetype>(Settings::kIntegers.size()), expected.size());
+        for (const auto& [name, mainDefault, saverDefault] : expected)
+            QTest::newRow(name) << QString(name) << mainDefault << saverDefault;
+    }
+    void emptyStoreGivesEveryDefault() {
+        QFETCH(QString, name);
+        QFETCH(int, mainDefault);
+        QFETCH(int, saverDefault);
+        const auto setting = std::find_if(Settings::kIntegers.begin(), Settings::kIntegers.end(),
+                                          [&](const IntegerSetting& s) { return name == s.name; });
+        QVERIFY(setting != Settings::kIntegers.end());
+        QCOMPARE(ReadSetting(*setting), mainDefault);
+        SetRunningProgram(Program::ScreenSaver);
+        QCOMPARE(ReadSetting(*setting), saverDefault);
+    }
+
+    void emptyStoreTextDefaults() {
+        QCOMPARE(ReadSetting(Settings::MapTimeFormat), QString("hh:mm AM/PM"));
+        QCOMPARE(ReadSetting(Settings::OldWall), QString());
+        QCOMPARE(ReadSetting(Settings::DisplayCities), QStringList());
+        QCOMPARE(ReadSetting(Settings::BalloonCities), QStringList());
+    }
+
+    void onlyOneCountsAsOn_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("2") << 2 << false;
+        QTest::newRow("-1") << -1 << false;
+        QTest::newRow("0") << 0 << false;
+    }
+    void onlyOneCountsAsOn() {
+        QFETCH(int, stored);
+        QFETCH(bool, on);
+        WriteSetting(Settings::ShowTips, stored);
+        QCOMPARE(ReadFlag(Settings::ShowTips), on);
+    }
+
+    // A list the registry could not hold past an empty string reads the same here.
+    void listStopsAtFirstEmptyString() {
+        WriteRegStrings(SettingsKey, "List", {"a", "", "b"});
+        QStringList list;
+        ReadRegStrings(SettingsKey, "List", list);
+        QCOMPARE(list, QStringList{"a"});
+    }
+
+    void listOfAnotherKindIsAnError() {
+        WriteRegBinary(SettingsKey, "List", QByteArray("\x01\x02", 2));
+        QStringList list{"stale"};
+        try {
+            ReadRegStrings(SettingsKey, "List", list);
+            QFAIL("no error raised");
+        } catch (const SettingsError& error) {
+            QCOMPARE(error.Message(), QString("Incorrect registry value type"));
+        }
+        QVERIFY(list.isEmpty());
+    }
+
+    void unreadableStoreWriteIsAnError() {
+        QFile blocker(config_->path() + "/Quilvar");
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        try {
+            WriteRegStrings(SettingsKey, "List", {"x"});
+            QFAIL("no error raised");
+        } catch (const SettingsError& error) {
+            QCOMPARE(error.Message(), QString("Error writing strings to registry"));
+        }
+        WriteRegInteger(SettingsKey, "Number", 1); // other writes quietly do nothing
+        QCOMPARE(ReadRegInteger(SettingsKey, "Number", 9), 9);
+    }
+
+    void startWithTheSessionIsAnAutostartEntry() {
+        const QString program = "/opt/my apps/tempora \"1\"";
+        QCOMPARE(ReadRegString(RunKey, RunValueName, "off"), QString("off"));
+        WriteRegString(RunKey, RunValueName, program);
+        QVERIFY(QFile::exists(config_->path() + "/autostart/tempora.desktop"));
+        QCOMPARE(ReadRegString(RunKey, RunValueName, ""), program);
+        DeleteRegValue(RunKey, RunValueName);
+        QVERIFY(!QFile::exists(config_->path() + "/autostart/tempora.desktop"));
+    }
+
+    void execQuoting_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("exec");
+        QTest::newRow("plain") << "/usr/bin/tempora" << "/usr/bin/tempora";
+        QTest::newRow("space") << "/opt/a b/tempora" << "\"/opt/a b/tempora\"";
+        QTest::newRow("dollar and backslash") << "/opt/$x\\y" << "\"/opt/\\\\$x\\\\\\\\y\"";
+        QTest::newRow("percent") << "/opt/100%/t" << "/opt/100%%/t";
+    }
+    void execQuoting() {
+        QFETCH(QString, path);
+        QFETCH(QString, exec);
+        QCOMPARE(QuoteExecArgument(path), exec);
+        QCOMPARE(FirstExecArgument(exec + " --minimized"), path);
+    }
+
+    void screenSaverRegistration() {
+        QVERIFY(SetScreenSaverPath("/usr/bin/temporasave"));
+        QCOMPARE(ReadRegString(DesktopKey, "SCRNSAVE.EXE", ""), QString("/usr/bin/temporasave"));
+    }
+
+    // The main program and the screen saver write at the same moment: nothing is lost,
+    // and each sees what the other wrote.
+    void twoProcessesWritingAtOnce() {
+        const QString writer = QCoreApplication::applicationDirPath() + "/settings_writer";
+        QProcess other;
+        other.start(writer, {"Other", "60"});
+        QVERIFY(other.waitForStarted());
+        for (int i = 0; i < 60; ++i)
+            WriteRegInteger(SettingsKey, "Mine" + QString::number(i), i);
+        QVERIFY(other.waitForFinished(60000));
+        QCOMPARE(other.exitCode(), 0);
+        for (int i = 0; i < 60; ++i) {
+            QCOMPARE(ReadRegInteger(SettingsKey, "Mine" + QString::number(i), -1), i);
+            QCOMPARE(ReadRegInteger(SettingsKey, "Other" + QString::number(i), -1), i);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "test_settings.moc"

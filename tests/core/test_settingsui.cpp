@@ -1,0 +1,148 @@
+// Fonts and window positions through the settings store, on real widgets.
+#include "fatalerror.h"
+#include "fontblob.h"
+#include "settings.h"
+#include "settingsui.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+class TestSettingsUi : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> config_;
+
+    static FontWithColour Designed() {
+        QFont font("Liberation Sans");
+        font.setPixelSize(12);
+        return {font, Qt::white};
+    }
+
+private slots:
+    void init() {
+        config_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
+    }
+
+    void fontRoundTrip() {
+        QFont font("Liberation Serif");
+        font.setPixelSize(17);
+        font.setBold(true);
+        font.setItalic(true);
+        font.setUnderline(true);
+        font.setStrikeOut(true);
+        WriteSetting(Settings::CityTimesFont, {font, QColor(10, 20, 30)});
+        const FontWithColour back = ReadSetting(Settings::CityTimesFont, Designed());
+        QCOMPARE(back.font.family(), QString("Liberation Serif"));
+        QCOMPARE(back.font.pixelSize(), 17);
+        QVERIFY(back.font.bold());
+        QVERIFY(back.font.italic());
+        QVERIFY(back.font.underline());
+        QVERIFY(back.font.strikeOut());
+        QCOMPARE(back.colour, QColor(10, 20, 30));
+    }
+
+    // A point size is kept as the pixel height at 96 dots per inch, as stored fonts are.
+    void pointSizeBecomesPixelHeight() {
+        QFont font("Liberation Sans", 9);
+        const FontBlob blob = BlobFromFont({font, Qt::black});
+        QCOMPARE(blob.font.height, -12);
+        QCOMPARE(blob.font.weight, 400);
+    }
+
+    void systemColourComesFromThePalette() {
+        QCOMPARE(ColourFromValue(0xFF000008), QGuiApplication::palette().color(QPalette::WindowText));
+        QCOMPARE(ColourFromValue(0x000000FF), QColor(Qt::red));
+    }
+
+    void fontOfWrongSizeLeavesTheDesign_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("95 bytes") << QByteArray(95, '\x01');
+        QTest::newRow("absent") << QByteArray();
+    }
+    void fontOfWrongSizeLeavesTheDesign() {
+        QFETCH(QByteArray, stored);
+        if (!stored.isEmpty())
+            WriteRegBinary(SettingsKey, "City Times Font", stored);
+        const FontWithColour back = ReadSetting(Settings::CityTimesFont, Designed());
+        QCOMPARE(back.font, Designed().font);
+        QCOMPARE(back.colour, Designed().colour);
+    }
+
+    void storedWidthAppliedOnlyAbove40_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("width");
+        QTest::newRow("40") << 40 << 500;
+        QTest::newRow("41") << 41 << 41;
+        QTest::newRow("700") << 700 << 700;
+    }
+    void storedWidthAppliedOnlyAbove40() {
+        QFETCH(int, stored);
+        QFETCH(int, width);
+        WriteRegBinary(SettingsKey, "Window Position",
+                       EncodeWindowPosBlob({WindowState::Normal, 300, 200, stored, 333}));
+        QWidget window;
+        window.resize(500, 250);
+        ReadSetting(Settings::WindowPosition, &window);
+        QCOMPARE(window.width(), width);
+        QCOMPARE(window.height(), 333);
+        QVERIFY(!window.isMaximized());
+    }
+
+    void maximisedWindowKeepsLastNormalPosition() {
+        QWidget window;
+        window.setGeometry(40, 60, 640, 320);
+        WriteSetting(Settings::WindowPosition, &window);
+        window.showMaximized();
+        QVERIFY(QTest::qWaitFor([&] { return window.isMaximized(); }));
+        WriteSetting(Settings::WindowPosition, &window);
+        const BinaryValue value = ReadRegBinary(SettingsKey, "Window Position");
+        const WindowPosBlob stored = DecodeWindowPosBlob(value.data).value();
+        QCOMPARE(stored.state, WindowState::Maximized);
+        QCOMPARE(stored.width, 640);
+        QCOMPARE(stored.height, 320);
+        QCOMPARE(stored.left, 40);
+        QCOMPARE(stored.top, 60);
+
+        QWidget restored;
+        ReadSetting(Settings::WindowPosition, &restored);
+        QVERIFY(restored.windowState() & Qt::WindowMaximized);
+    }
+
+    void unreadablePositionIsDeleted_data() {
+        QTest::addColumn<bool>("binary");
+        QTest::newRow("21 bytes") << true;
+        QTest::newRow("text") << false;
+    }
+    void unreadablePositionIsDeleted() {
+        QFETCH(bool, binary);
+        if (binary)
+            WriteRegBinary(SettingsKey, "Finder Window Position", QByteArray(21, '\x02'));
+        else
+            WriteRegString(SettingsKey, "Finder Window Position", "garbage");
+        QWidget window;
+        window.resize(321, 123);
+        ReadSetting(Settings::FinderWindowPosition, &window);
+        QCOMPARE(window.size(), QSize(321, 123));
+        QVERIFY(!window.isMaximized());
+        QCOMPARE(ReadRegBinary(SettingsKey, "Finder Window Position").status,
+                 BinaryValue::Status::Missing);
+    }
+
+    void fatalStartErrorEndsTheProgram() {
+        QProcess program;
+        program.start(QCoreApplication::applicationDirPath() + "/fatal_start_helper");
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()).trimmed().split(u'\n').last(),
+                 QString("Lumeno Ruriv Avivo Pro - Fatal Error: This application has failed to "
+                         "start because /usr/share/tempora/day.jpg could not be loaded. "
+                         "Re-installing the application may fix this problem."));
+    }
+};
+
+QTEST_MAIN(TestSettingsUi)
+#include "test_settingsui.moc"
