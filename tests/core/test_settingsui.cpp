@@ -137,10 +137,11 @@ private slots:
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
-        QCOMPARE(QString::fromUtf8(program.readAllStandardError()).trimmed().split(u'\n').last(),
-                 QString("Lumeno Ruriv Avivo Pro - Fatal Error: This application has failed to "
-                         "start because /usr/share/tempora/day.jpg could not be loaded. "
-                         "Re-installing the application may fix this problem."));
+        // Qt may print notes of its own around the message.
+        const QStringList lines = QString::fromUtf8(program.readAllStandardError()).split(u'\n');
+        QVERIFY(lines.contains("Lumeno Ruriv Avivo Pro - Fatal Error: This application has failed "
+                               "to start because /usr/share/tempora/day.jpg could not be loaded. "
+                               "Re-installing the application may fix this problem."));
     }
 };
 
