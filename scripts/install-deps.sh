@@ -9,6 +9,6 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     cmake ninja-build g++ pkg-config \
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev \
     libjpeg62-turbo-dev libpugixml-dev libxcb1-dev libxcb-keysyms1-dev \
-    libbenchmark-dev tzdata fonts-liberation \
+    libbenchmark-dev tzdata fonts-liberation g++-mingw-w64-x86-64-posix \
     xvfb xauth openbox picom xdotool imagemagick \
     >/dev/null
