@@ -1,31 +1,22 @@
-#include "citydata.h"
+#include "citysource.h"
 #include "clock.h"
 #include "dateformat.h"
-#include "folders.h"
+#include "rendercommand.h"
+#include "settingsvalues.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTextStream>
 
-namespace {
-
-// The user's city file once it exists, else the copy installed with the program.
-CityLoadResult LoadCities() {
-    const QString userFile = CityDataFolder() + QStringLiteral("citydata.dat");
-    if (QFileInfo::exists(userFile))
-        return LoadCityData(userFile);
-    return LoadCityData(ProgramFolder() + QStringLiteral("citydata.dat"));
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
+    SetRunningProgram(Program::Main);
+    if (IsRenderCommand(argc, argv))
+        return RunRenderCommand(argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Ruriv Avivo"));
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    const CityLoadResult loaded = LoadCities();
+    const CityLoadResult loaded = LoadCitiesForDisplay();
     if (!loaded.error.isEmpty()) {
         err << loaded.error << Qt::endl;
         return 1;

@@ -11,6 +11,18 @@ TDateTime SystemClock::NowUtc() const {
     return static_cast<double>(ms) / static_cast<double>(kMSecsPerDay) + kUnixEpochDays;
 }
 
+FixedClock::FixedClock(TDateTime utc, QTimeZone zone)
+    : utc_(utc), zone_(std::move(zone)), isUtc_(zone_ == QTimeZone::utc()) {}
+
+TDateTime FixedClock::UtcBias() const {
+    if (isUtc_) // no zone lookup: tests run this millions of times
+        return 0.0;
+    const auto ms = static_cast<qint64>(
+        RoundHalfEven((utc_ - kUnixEpochDays) * static_cast<double>(kMSecsPerDay)));
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
+    return -zone_.offsetFromUtc(at) / 86400.0;
+}
+
 const Clock& CurrentClock() {
     static const SystemClock system;
     return g_clock ? *g_clock : system;

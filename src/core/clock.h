@@ -2,6 +2,8 @@
 
 #include "datetime.h"
 
+#include <QTimeZone>
+
 // The one source of "what time is it". The system clock serves the running program;
 // a test installs its own to run at a chosen moment or across a DST change.
 class Clock {
@@ -19,6 +21,21 @@ class SystemClock final : public Clock {
 public:
     TDateTime NowUtc() const override;
     TDateTime UtcBias() const override;
+};
+
+// A clock standing still at a chosen UTC moment, in a chosen time zone: for drawing the
+// map as it looks at another moment, and for tests.
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(TDateTime utc, QTimeZone zone = QTimeZone::systemTimeZone());
+    void SetUtc(TDateTime utc) { utc_ = utc; }
+    TDateTime NowUtc() const override { return utc_; }
+    TDateTime UtcBias() const override;
+
+private:
+    TDateTime utc_;
+    QTimeZone zone_;
+    bool isUtc_;
 };
 
 const Clock& CurrentClock();

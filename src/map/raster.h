@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// A 24-bit picture: three bytes per pixel in the order blue, green, red, rows from top
+// to bottom. Rows are padded to four bytes so a QImage can wrap the data without a copy.
+class Raster {
+public:
+    Raster() = default;
+    Raster(int width, int height) { Resize(width, height); }
+
+    void Resize(int width, int height);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Stride() const { return stride_; }
+    bool IsEmpty() const { return width_ == 0 || height_ == 0; }
+
+    std::uint8_t* Row(int y) { return data_.data() + static_cast<std::size_t>(y) * stride_; }
+    const std::uint8_t* Row(int y) const {
+        return data_.data() + static_cast<std::size_t>(y) * stride_;
+    }
+    std::uint8_t* Data() { return data_.data(); }
+    const std::uint8_t* Data() const { return data_.data(); }
+
+    // The colour value used in comparisons: B * 65536 + G * 256 + R.
+    std::uint32_t Value(int x, int y) const;
+    void Set(int x, int y, std::uint8_t blue, std::uint8_t green, std::uint8_t red);
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;
+    std::vector<std::uint8_t> data_;
+};

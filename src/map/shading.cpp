@@ -1,0 +1,103 @@
+#include "shading.h"
+
+#include "hsl.h"
+#include "localtime.h"
+#include "twilight.h"
+
+#include <QDir>
+
+#include <cstring>
+
+namespace {
+
+constexpr std::uint32_t kLightsThreshold = 0x606060;
+
+std::uint32_t ValueOf(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2];
+}
+
+void DimInto(std::uint8_t* out, const std::uint8_t* in, double factor) {
+    const Rgb dimmed = Dim({in[2], in[1], in[0]}, factor);
+    out[0] = dimmed.blue;
+    out[1] = dimmed.green;
+    out[2] = dimmed.red;
+}
+
+// Resets the flag on every way out, so a failed pass never leaves the renderer busy.
+class BusyScope {
+public:
+    explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
+    ~BusyScope() { busy_ = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& busy_;
+};
+
+} // namespace
+
+ShadedMapRenderer::ShadedMapRenderer(QString dayImagePath, QString nightImagePath)
+    : dayPath_(std::move(dayImagePath)), nightPath_(std::move(nightImagePath)) {}
+
+bool ShadedMapRenderer::RebuildSources() {
+    Raster day;
+    if (!LoadMapImage(dayPath_, view_, day)) {
+        fatalReason_ = QDir::toNativeSeparators(dayPath_) + QStringLiteral(" could not be loaded.");
+        return false;
+    }
+    composite_ = std::move(day);
+    if (shading_) {
+        Raster night;
+        if (LoadMapImage(nightPath_, view_, night))
+            night_ = std::move(night);
+        else
+            shading_ = false; // no night image: the map shows the day only, silently
+    }
+    lastView_ = view_;
+    lastShading_ = shading_;
+    ++cacheBuilds_;
+    return true;
+}
+
+void ShadedMapRenderer::Blend(Raster& result, const TwilightMask& mask) const {
+    const int width = std::min(result.Width(), night_->Width());
+    const int height = std::min(result.Height(), night_->Height());
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* m = mask.Row(y + TwilightMask::kMargin);
+        const std::uint8_t* night = night_->Row(y);
+        std::uint8_t* out = result.Row(y);
+        for (int x = 0; x < width; ++x) {
+            if (m[x] == TwilightMask::kNight) {
+                std::memcpy(out + x * 3, night + x * 3, 3);
+            } else if (m[x] == TwilightMask::kBand) {
+                // Lights of the night image stay bright in the band; the rest is the
+                // day side at half its lightness.
+                if (ValueOf(night + x * 3) > kLightsThreshold)
+                    DimInto(out + x * 3, night + x * 3, 0.8);
+                else
+                    DimInto(out + x * 3, out + x * 3, 0.5);
+            }
+        }
+    }
+}
+
+bool ShadedMapRenderer::RenderShadedMap(bool& ready, TDateTime localNow) {
+    const BusyScope busy(busy_);
+    const MapGeometry geometry = MapGeometry::For(shade_.Width(), shade_.Height(), view_);
+    sun_ = ComputeSunPosition(localNow + UtcBias());
+    if (!composite_ || lastView_ != view_ || lastShading_ != shading_) {
+        if (!RebuildSources())
+            return false;
+    }
+    Raster result = *composite_;
+    if (shading_ && night_) {
+        TwilightMask mask(geometry.width, geometry.height + 2 * TwilightMask::kMargin);
+        DrawTwilightMask(mask, geometry, sun_);
+        Blend(result, mask);
+    }
+    ready = false;
+    shade_ = std::move(result);
+    ready = true;
+    return true;
+}

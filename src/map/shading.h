@@ -1,0 +1,57 @@
+#pragma once
+
+#include "mapimage.h"
+#include "projection.h"
+#include "raster.h"
+#include "sun.h"
+
+#include <QString>
+
+#include <optional>
+
+// Makes the shaded world map: the day image with the night side of the earth showing
+// the night image, separated by a dimmed twilight band. Keeps the decoded source images
+// between passes and decodes again only when the view or the shading option changed.
+class ShadedMapRenderer {
+public:
+    ShadedMapRenderer(QString dayImagePath, QString nightImagePath);
+
+    // The options as the user set them. Switching shading on again retries a night
+    // image that could not be loaded.
+    void SetView(MapView view) { view_ = view; }
+    void SetShading(bool on) { shading_ = on; }
+    MapView View() const { return view_; }
+    // Shading as in effect: off when the night image could not be loaded.
+    bool Shading() const { return shading_; }
+
+    // One pass for the machine's local time `localNow`. `ready` is false while the
+    // result is moved into the shade raster. Returns false when the day image cannot be
+    // loaded; FatalReason() then says why, and the program cannot go on.
+    bool RenderShadedMap(bool& ready, TDateTime localNow);
+
+    const Raster& ShadeRaster() const { return shade_; }
+    SunPosition Sun() const { return sun_; }
+    bool Busy() const { return busy_; }
+    QString FatalReason() const { return fatalReason_; }
+    // How many times the source images were decoded (each rebuild of the cache).
+    int CacheBuilds() const { return cacheBuilds_; }
+
+private:
+    bool RebuildSources();
+    void Blend(Raster& result, const class TwilightMask& mask) const;
+
+    QString dayPath_;
+    QString nightPath_;
+    MapView view_ = MapView::Europe;
+    bool shading_ = true;
+
+    Raster shade_{kShadeWidth, kShadeHeight};
+    std::optional<Raster> composite_;
+    std::optional<Raster> night_;
+    std::optional<MapView> lastView_;
+    bool lastShading_ = false;
+    SunPosition sun_;
+    bool busy_ = false;
+    int cacheBuilds_ = 0;
+    QString fatalReason_;
+};

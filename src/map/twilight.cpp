@@ -1,0 +1,112 @@
+#include "twilight.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+TwilightMask::TwilightMask(int width, int height)
+    : width_(width), height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kDay) {}
+
+void TwilightMask::Fill(std::uint8_t value) {
+    std::fill(pixels_.begin(), pixels_.end(), value);
+}
+
+void TwilightMask::DrawBandLine(int x0, int y0, int x1, int y1) {
+    // Every pixel whose centre lies closer than half the pen width to the segment:
+    // 24 pixels across, with round ends that close the joins between segments.
+    constexpr double kRadius = kPenWidth / 2.0;
+    const int left = std::max(0, std::min(x0, x1) - kPenWidth / 2 - 1);
+    const int right = std::min(width_ - 1, std::max(x0, x1) + kPenWidth / 2 + 1);
+    const int top = std::max(0, std::min(y0, y1) - kPenWidth / 2 - 1);
+    const int bottom = std::min(height_ - 1, std::max(y0, y1) + kPenWidth / 2 + 1);
+    const double dx = x1 - x0;
+    const double dy = y1 - y0;
+    const double lengthSquared = dx * dx + dy * dy;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const double px = x + 0.5 - x0;
+            const double py = y + 0.5 - y0;
+            double t = lengthSquared > 0 ? (px * dx + py * dy) / lengthSquared : 0.0;
+            t = std::clamp(t, 0.0, 1.0);
+            const double ex = px - t * dx;
+            const double ey = py - t * dy;
+            if (ex * ex + ey * ey < kRadius * kRadius)
+                pixels_[Index(x, y)] = kBand;
+        }
+    }
+}
+
+void TwilightMask::FloodFillNight(int x, int y) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || At(x, y) != kDay)
+        return;
+    // Span fill: fill a whole run of a row, then look for white runs above and below it.
+    std::vector<std::pair<int, int>> seeds{{x, y}};
+    while (!seeds.empty()) {
+        auto [sx, sy] = seeds.back();
+        seeds.pop_back();
+        std::uint8_t* row = pixels_.data() + Index(0, sy);
+        if (row[sx] != kDay)
+            continue;
+        int from = sx;
+        while (from > 0 && row[from - 1] == kDay)
+            --from;
+        int to = sx;
+        while (to + 1 < width_ && row[to + 1] == kDay)
+            ++to;
+        std::fill(row + from, row + to + 1, kNight);
+        for (const int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= height_)
+                continue;
+            const std::uint8_t* next = pixels_.data() + Index(0, ny);
+            for (int nx = from; nx <= to; ++nx) {
+                if (next[nx] == kDay && (nx == from || next[nx - 1] != kDay))
+                    seeds.emplace_back(nx, ny);
+            }
+        }
+    }
+}
+
+void DrawTwilightMask(TwilightMask& mask, const MapGeometry& map, const SunPosition& sun) {
+    constexpr double kStep = 0.04;
+    constexpr double kTwoPi = 2 * std::numbers::pi;
+    const int lastColumn = map.width - 1;
+    mask.Fill(TwilightMask::kDay);
+    // The terminator: every point a quarter circle away from the sub-solar point. Its
+    // latitude is scaled by 56.8 rather than 180/pi, which keeps the band clear of the
+    // margin rows so the night side stays one connected area.
+    const auto pointAt = [&](double azimuth) {
+        const LatLonRad p =
+            GreatCirclePoint(std::numbers::pi / 2, azimuth, sun.longitudeRad, sun.declinationRad);
+        return std::pair{map.LonToX(RadToDeg(p.lon)),
+                         map.LatToY(p.lat * 56.8) + TwilightMask::kMargin};
+    };
+    auto [curX, curY] = pointAt(0);
+    int previousX = curX;
+    double azimuth = 0;
+    for (bool closing = false; !closing;) {
+        azimuth += kStep;
+        if (azimuth >= kTwoPi) {
+            azimuth = 0;
+            closing = true;
+        }
+        const auto [x, y] = pointAt(azimuth);
+        if (x - previousX > map.halfW) { // wrapped round the left edge
+            mask.DrawBandLine(curX, curY, 0, y);
+            curX = lastColumn;
+            curY = y;
+        } else if (previousX - x > map.halfW) { // wrapped round the right edge
+            mask.DrawBandLine(curX, curY, lastColumn, y);
+            curX = 0;
+            curY = y;
+        }
+        mask.DrawBandLine(curX, curY, x, y);
+        curX = x;
+        curY = y;
+        previousX = x;
+    }
+    const int sunX = map.LonToX(RadToDeg(sun.longitudeRad));
+    mask.FloodFillNight(sunX - map.halfW + 20, map.halfH);
+    mask.FloodFillNight(sunX + map.halfW - 20, map.halfH);
+}

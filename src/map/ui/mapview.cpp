@@ -1,0 +1,169 @@
+#include "mapview.h"
+
+#include "dateformat.h"
+#include "localtime.h"
+#include "resample.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <vector>
+
+namespace {
+
+// A step of the date line: a point (latitude, longitude west positive), reached by a
+// line or by a move.
+struct DateLineStep {
+    double lat;
+    double lon;
+    bool move;
+};
+
+std::vector<DateLineStep> DateLine(MapView view) {
+    std::vector<DateLineStep> steps{
+        {90, 180, true}, {75, 180, false}, {67, 169, false}, {65, 169, false}};
+    if (view == MapView::Europe) {
+        // Longitude 180 is the left edge here and -179.9 the right: the line leaves one
+        // edge and comes back at the other where it bends round the Aleutians.
+        steps.insert(steps.end(), {{58, 180, false}, {58, -179.9, true}, {52, -170, false},
+                                   {48, -179.9, false}, {48, 180, true}});
+    } else {
+        steps.insert(steps.end(), {{52, -170, false}, {48, 180, false}});
+    }
+    steps.insert(steps.end(), {{0, 180, false},
+                               {0, 160, false},
+                               {5, 160, false},
+                               {5, 155, false},
+                               {-8, 150, false},
+                               {-8, 177, false},
+                               {-15, 172, false},
+                               {-45, 172, false},
+                               {-50, 180, false},
+                               {-90, 180, false}});
+    return steps;
+}
+
+void DrawDateLine(QPainter& painter, const MapGeometry& g, MapView view) {
+    painter.setPen(QPen(Qt::red, 1));
+    QPoint current;
+    for (const DateLineStep& step : DateLine(view)) {
+        const QPoint next(g.LonToX(step.lon), g.LatToY(step.lat));
+        if (!step.move)
+            painter.drawLine(current, next);
+        current = next;
+    }
+}
+
+// Text with its top-left corner at (x, y), over a black shadow one pixel right and down.
+void DrawShadowedText(QPainter& painter, int x, int y, const QString& text,
+                      const FontWithColour& font) {
+    const int baseline = QFontMetrics(font.font).ascent();
+    painter.setFont(font.font);
+    painter.setPen(Qt::black);
+    painter.drawText(x + 1, y + 1 + baseline, text);
+    painter.setPen(font.colour);
+    painter.drawText(x, y + baseline, text);
+}
+
+struct Icons {
+    QImage dot;
+    QImage sun;
+};
+
+Icons LoadIcons(const QString& folder) {
+    // A missing icon is left out; the names and times still show.
+    return {QImage(folder + QStringLiteral("dot.ico")), QImage(folder + QStringLiteral("sun1.ico"))};
+}
+
+QString DateText(const MapViewOptions& options, bool showTimes, TDateTime localNow) {
+    const TDateTime shown = options.showUtc ? localNow + UtcBias() : localNow;
+    const QString pattern = showTimes ? options.mapTimeFormat + QStringLiteral(" dd MMMM, yyyy")
+                                      : QStringLiteral("dd MMMM, yyyy");
+    return FormatDateTime(pattern, shown);
+}
+
+void DrawCity(QPainter& painter, const MapGeometry& g, const TCities& city, const Icons& icons,
+              const QString& timeText, const FontWithColour& font) {
+    const int x = g.LonToX(city.lon);
+    int y = g.LatToY(city.lat);
+    if (!icons.dot.isNull())
+        painter.drawImage(x - 1, y - 1, icons.dot);
+    const QFontMetrics metrics(font.font);
+    const int cx = metrics.horizontalAdvance(city.name);
+    const int cy = metrics.height();
+    const bool withTime = !timeText.isEmpty();
+    if (LabelAboveDot(city.lat, city.lon))
+        y -= withTime ? 2 * cy + 2 : cy + 5;
+    DrawShadowedText(painter, ClampedTextLeft(x, cx, g.width), y + 2, city.name, font);
+    if (withTime) {
+        const int tx = metrics.horizontalAdvance(timeText);
+        const int ty = metrics.height();
+        DrawShadowedText(painter, ClampedTextLeft(x, tx, g.width), y + ty, timeText, font);
+    }
+}
+
+} // namespace
+
+bool LabelAboveDot(int latDeg, int lonDeg) {
+    const int threshold = lonDeg > 0 ? 40 : lonDeg < -90 ? 35 : 50;
+    return latDeg > threshold || (latDeg > -35 && latDeg < 0);
+}
+
+int ClampedTextLeft(int x, int textWidth, int mapWidth) {
+    const int left = x - textWidth / 2;
+    if (left < 0)
+        return 0;
+    if (left + textWidth > mapWidth)
+        return mapWidth - textWidth;
+    return left;
+}
+
+int DateTextLeft(int alignment, int textWidth, int mapWidth, int workAreaWidth) {
+    // On a map wider than the screen's work area the edges are out of sight: move in.
+    const int margin = workAreaWidth > 0 && workAreaWidth < mapWidth ? (mapWidth - workAreaWidth) / 2 : 0;
+    switch (alignment) {
+    case 1:
+        return mapWidth - margin - 10 - textWidth;
+    case 2:
+        return (mapWidth - textWidth) / 2;
+    default:
+        return margin + 10;
+    }
+}
+
+void DrawMapView(Raster& image, const MapViewSources& sources, const MapViewOptions& options,
+                 bool showTimes, const FontWithColour& cityFont, TDateTime localNow) {
+    if (image.IsEmpty())
+        return;
+    if (sources.shade)
+        ResampleBell(*sources.shade, image);
+    const MapGeometry g = MapGeometry::For(image.Width(), image.Height(), options.view);
+    QImage canvas(image.Data(), image.Width(), image.Height(), image.Stride(),
+                  QImage::Format_BGR888);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (options.dateLine)
+        DrawDateLine(painter, g, options.view);
+
+    const QString date = DateText(options, showTimes, localNow);
+    const int dateWidth = QFontMetrics(sources.dateFont.font).horizontalAdvance(date);
+    DrawShadowedText(painter,
+                     DateTextLeft(options.dateAlignment, dateWidth, g.width, sources.workAreaWidth),
+                     10, date, sources.dateFont);
+
+    const Icons icons = LoadIcons(sources.iconFolder);
+    const TDateTime utc = localNow + UtcBias();
+    const QString timePattern = options.showDate ? QStringLiteral("ddd d, ") + options.mapTimeFormat
+                                                 : options.mapTimeFormat;
+    for (int i = 0; i < sources.cityCount && !sources.cities[i].name.isEmpty(); ++i) {
+        const TCities& city = sources.cities[i];
+        const QString timeText =
+            showTimes ? FormatDateTime(timePattern, ApplyDaylightSaving(city, utc + city.tzd))
+                      : QString();
+        DrawCity(painter, g, city, icons, timeText, cityFont);
+    }
+    if (options.shading && !icons.sun.isNull())
+        painter.drawImage(g.LonToX(RadToDeg(sources.sun.longitudeRad)),
+                          g.LatToY(RadToDeg(sources.sun.declinationRad)), icons.sun);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "citydata.h"
+#include "projection.h"
+#include "raster.h"
+#include "settingsui.h"
+#include "sun.h"
+
+#include <QString>
+
+// The options of the map that a view shows.
+struct MapViewOptions {
+    MapView view = MapView::Europe;
+    bool shading = true;      // draws the sun
+    bool dateLine = false;    // draws the international date line
+    bool showDate = false;    // weekday and day before each city time
+    bool showUtc = false;     // the date at the top is UTC
+    QString mapTimeFormat = QStringLiteral("hh:mm AM/PM");
+    int dateAlignment = 0;    // 0 left, 1 right, 2 centre
+};
+
+// Everything a view is drawn from besides the options.
+struct MapViewSources {
+    const Raster* shade = nullptr; // the last shading pass
+    SunPosition sun;               // from the same pass
+    const TCities* cities = nullptr;
+    int cityCount = 0;             // the table's capacity; it ends at the first free entry
+    QString iconFolder;            // holds dot.ico and sun1.ico, ending in a separator
+    int workAreaWidth = 0;         // of the primary screen; 0 when unknown
+    FontWithColour dateFont;       // the map's or the wallpaper's date font
+};
+
+// Draws one complete view into `image` (already sized by the caller): the shade raster
+// resized to it, the date line, the date, every city with its dot, name and (with
+// `showTimes`) local time, and the sun. `localNow` is the machine's local time.
+void DrawMapView(Raster& image, const MapViewSources& sources, const MapViewOptions& options,
+                 bool showTimes, const FontWithColour& cityFont, TDateTime localNow);
+
+// Where a city's label block goes: above the dot, or below it.
+bool LabelAboveDot(int latDeg, int lonDeg);
+// The left edge of a text of width `textWidth` centred on x, kept inside 0..mapWidth.
+int ClampedTextLeft(int x, int textWidth, int mapWidth);
+// The left edge of the date text of width `textWidth` on a map `mapWidth` wide.
+int DateTextLeft(int alignment, int textWidth, int mapWidth, int workAreaWidth);
