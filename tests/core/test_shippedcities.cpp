@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr int kRuleYear = 2027;
 const QString kCityFile = QStringLiteral(TEMPORA_SOURCE_DIR "/assets/citydata.dat");
 const QString kSourceList = QStringLiteral(TEMPORA_SOURCE_DIR "/tools/citydata/cities.tsv");
 
@@ -99,11 +100,12 @@ private slots:
         }
     }
 
-    // Every hour of 2026, every city: our local time against the IANA zone's.
+    // Every hour of the year whose rules the file holds (tools/citydata: the year after
+    // the permanent changes of 2026), every city: our local time against the IANA zone's.
     void localTimeAgreesWithTimeZoneDatabase() {
         const QHash<QString, QByteArray> zones = ZonesByName();
-        const QDateTime from(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc());
-        const QDateTime to(QDate(2027, 1, 1), QTime(0, 0), QTimeZone::utc());
+        const QDateTime from(QDate(kRuleYear, 1, 1), QTime(0, 0), QTimeZone::utc());
+        const QDateTime to(QDate(kRuleYear + 1, 1, 1), QTime(0, 0), QTimeZone::utc());
         const qint64 hour = 3'600'000;
         const qint64 changeDay = 26 * hour; // whole days are in force, in either direction
         FakeClock clock(0.0);               // the machine in UTC: its local time is UTC

@@ -29,14 +29,15 @@ import xml.etree.ElementTree as ET
 import zoneinfo
 from dataclasses import dataclass
 
-import city_tables as tables
+sys.dont_write_bytecode = True    # keep the source tree free of __pycache__
+import city_tables as tables      # noqa: E402  (hand-chosen tables)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_GAZETTEER = "/usr/share/libgweather-4/Locations.xml"
 DEFAULT_OUTPUT = os.path.join(HERE, "cities.tsv")
 MAX_LABEL = 32                                   # the program's limit
 SUBDIVIDED = ("United States", "Canada")         # labelled "City, State"
-YEAR = 2026                                      # year the rules describe
+YEAR = 2026                                      # year used to compare clocks
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 TSV_HEADER = ("city", "region", "zone", "lat", "lon")
 
@@ -45,7 +46,7 @@ TSV_HEADER = ("city", "region", "zone", "lat", "lon")
 class Place:
     """One <city> of the gazetteer."""
     country: str
-    state: str
+    state: str          # None for cities listed directly under a country
     name: str
     lat: str
     lon: str

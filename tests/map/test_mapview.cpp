@@ -1,0 +1,190 @@
+#include "fakeclock.h"
+#include "datelocale.h"
+#include "mapfixtures.h"
+#include "mapsettings.h"
+#include "mapview.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QColor kGround(0, 40, 0);
+const QColor kLabel(255, 0, 255);
+
+TCities City(const QString& name, int lat, int lon) {
+    TCities city;
+    city.name = name;
+    city.lat = lat;
+    city.lon = lon;
+    return city;
+}
+
+// Rows of column range [x0, x1) that hold the label colour.
+QList<int> LabelRows(const Raster& image, int x0, int x1) {
+    QList<int> rows;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = std::max(0, x0); x < std::min(image.Width(), x1); ++x)
+            if (Near(PixelAt(image, x, y), kLabel, 40)) {
+                rows << y;
+                break;
+            }
+    return rows;
+}
+
+bool HasRed(const Raster& image, int x, int y0, int y1) {
+    for (int y = y0; y < y1; ++y)
+        if (Near(PixelAt(image, x, y), Qt::red, 30))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestMapView : public QObject {
+    Q_OBJECT
+
+    Raster shade_{64, 32};
+    QTemporaryDir icons_;
+
+    Raster Draw(std::vector<TCities> cities, const MapViewOptions& options, bool showTimes = true,
+                QSize size = QSize(800, 400), int workArea = 0) {
+        cities.resize(64);
+        MapViewSources sources;
+        sources.shade = &shade_;
+        sources.cities = cities.data();
+        sources.cityCount = 64;
+        sources.iconFolder = icons_.path() + "/";
+        sources.workAreaWidth = workArea;
+        QFont font("Liberation Sans");
+        font.setPixelSize(12);
+        sources.dateFont = {font, kLabel};
+        Raster image(size.width(), size.height());
+        DrawMapView(image, sources, options, showTimes, {font, kLabel},
+                    EncodeDate(2026, 3, 5) + 0.5);
+        return image;
+    }
+
+private slots:
+    void initTestCase() {
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x)
+                shade_.Set(x, y, 0, 40, 0);
+        SetCurrentDateLocale(DateLocale::English());
+    }
+
+    void labelSide_data() {
+        QTest::addColumn<int>("lat");
+        QTest::addColumn<int>("lon");
+        QTest::addColumn<bool>("above");
+        QTest::newRow("-20 above") << -20 << 0 << true;
+        QTest::newRow("-40 below") << -40 << 0 << false;
+        QTest::newRow("0 below") << 0 << 0 << false;
+        QTest::newRow("-35 below") << -35 << 0 << false;
+        QTest::newRow("45 at 100 W above (40)") << 45 << 100 << true;
+        QTest::newRow("45 at 10 E below (50)") << 45 << -10 << false;
+        QTest::newRow("38 at 120 E above (35)") << 38 << -120 << true;
+        QTest::newRow("51 at 0 above (50)") << 51 << 0 << true;
+    }
+    void labelSide() {
+        QFETCH(int, lat);
+        QFETCH(int, lon);
+        QFETCH(bool, above);
+        QCOMPARE(LabelAboveDot(lat, lon), above);
+        // And on the drawn map: the label's rows are above or below the dot's row.
+        const Raster image = Draw({City("Xy", lat, lon)}, MapViewOptions(), false);
+        const MapGeometry g = MapGeometry::For(800, 400, MapView::Europe);
+        const int x = g.LonToX(lon);
+        const QList<int> rows = LabelRows(image, x - 20, x + 20);
+        QVERIFY(!rows.isEmpty());
+        const int dotY = g.LatToY(lat);
+        QVERIFY2(above ? rows.last() < dotY : rows.first() > dotY,
+                 qPrintable(QString("%1..%2 dot %3").arg(rows.first()).arg(rows.last()).arg(dotY)));
+    }
+
+    void textStaysInsideTheMap_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("left");
+        QTest::newRow("near the left edge") << 5 << 0;
+        QTest::newRow("near the right edge") << 795 << 740;
+        QTest::newRow("middle") << 400 << 370;
+    }
+    void textStaysInsideTheMap() {
+        QFETCH(int, x);
+        QFETCH(int, left);
+        QCOMPARE(ClampedTextLeft(x, 60, 800), left);
+    }
+
+    void dateAlignment_data() {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("workArea");
+        QTest::addColumn<int>("left");
+        QTest::newRow("left") << 0 << 0 << 10;
+        QTest::newRow("right") << 1 << 0 << 1920 - 10 - 200;
+        QTest::newRow("centre") << 2 << 0 << 860;
+        QTest::newRow("left, narrower work area") << 0 << 1280 << 320 + 10;
+        QTest::newRow("right, narrower work area") << 1 << 1280 << 1920 - 320 - 10 - 200;
+        QTest::newRow("centre ignores the work area") << 2 << 1280 << 860;
+        QTest::newRow("wider work area") << 0 << 2560 << 10;
+    }
+    void dateAlignment() {
+        QFETCH(int, alignment);
+        QFETCH(int, workArea);
+        QFETCH(int, left);
+        QCOMPARE(DateTextLeft(alignment, 200, 1920, workArea), left);
+    }
+
+    // In view 0 the date line leaves the map at one edge and comes back at the other;
+    // in the other views it is one line in the middle of the map.
+    void dateLine_data() {
+        QTest::addColumn<int>("view");
+        QTest::newRow("Europe") << 0;
+        QTest::newRow("America") << 1;
+        QTest::newRow("Australasia") << 2;
+    }
+    void dateLine() {
+        QFETCH(int, view);
+        MapViewOptions options;
+        options.view = MapViewFromSetting(view);
+        options.dateLine = true;
+        options.shading = false;
+        const Raster image = Draw({}, options, false);
+        const MapGeometry g = MapGeometry::For(800, 400, options.view);
+        const int equatorX = g.LonToX(180);
+        QVERIFY(HasRed(image, std::min(equatorX, 799), 150, 250));
+        if (view == 0) {
+            QVERIFY(HasRed(image, 0, g.LatToY(58), g.LatToY(48)));
+            QVERIFY(HasRed(image, 799, g.LatToY(58), g.LatToY(48)));
+        } else {
+            QVERIFY(!HasRed(image, 0, 0, 400));
+            QVERIFY(!HasRed(image, 799, 0, 400));
+        }
+    }
+
+    void noDateLineUnlessAsked() {
+        MapViewOptions options;
+        options.shading = false;
+        QVERIFY(!HasRed(Draw({}, options, false), 0, 0, 400));
+    }
+
+    // Entries after the first free one are not drawn.
+    void tableEndsAtFirstFreeEntry() {
+        const Raster image =
+            Draw({City("A", 0, 90), TCities{}, City("B", 0, -90)}, MapViewOptions(), false);
+        const MapGeometry g = MapGeometry::For(800, 400, MapView::Europe);
+        QVERIFY(!LabelRows(image, g.LonToX(90) - 10, g.LonToX(90) + 10).isEmpty());
+        QVERIFY(LabelRows(image, g.LonToX(-90) - 10, g.LonToX(-90) + 10).isEmpty());
+    }
+
+    void defaultFonts() {
+        const MapFonts fonts = DefaultMapFonts();
+        QCOMPARE(fonts.mapDate.font.pixelSize(), 17);
+        QCOMPARE(fonts.wallpaperDate.font.pixelSize(), 20);
+        QCOMPARE(fonts.wallpaperCity.font.pixelSize(), 11);
+        QCOMPARE(fonts.windowCity.font.pixelSize(), 11);
+        QCOMPARE(fonts.windowCity.colour, QColor(Qt::white));
+    }
+};
+
+QTEST_MAIN(TestMapView)
+#include "test_mapview.moc"

@@ -1,0 +1,142 @@
+#include "hsl.h"
+#include "mapfixtures.h"
+#include "mapimage.h"
+#include "resample.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+Raster Uniform(int w, int h, std::uint8_t b, std::uint8_t g, std::uint8_t r) {
+    Raster raster(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            raster.Set(x, y, b, g, r);
+    return raster;
+}
+} // namespace
+
+class TestResample : public QObject {
+    Q_OBJECT
+private slots:
+    // The Bell weights add up to one, so a flat colour stays flat at any size.
+    void flatColourStaysFlat_data() {
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("reduce by half") << QSize(400, 200) << QSize(200, 100);
+        QTest::newRow("reduce to an odd size") << QSize(2048, 1024) << QSize(801, 399);
+        QTest::newRow("enlarge") << QSize(100, 50) << QSize(333, 170);
+        QTest::newRow("from a single pixel") << QSize(1, 1) << QSize(5, 3);
+    }
+    void flatColourStaysFlat() {
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        const Raster src = Uniform(from.width(), from.height(), 30, 120, 250);
+        Raster dst(to.width(), to.height());
+        ResampleBell(src, dst);
+        for (const QPoint p : {QPoint(0, 0), QPoint(to.width() - 1, to.height() - 1),
+                               QPoint(to.width() / 2, to.height() / 2)})
+            QVERIFY2(Near(PixelAt(dst, p.x(), p.y()), QColor(250, 120, 30), 2),
+                     qPrintable(PixelAt(dst, p.x(), p.y()).name()));
+    }
+
+    void emptySourceLeavesTarget() {
+        Raster dst = Uniform(4, 4, 1, 2, 3);
+        ResampleBell(Raster(), dst);
+        QCOMPARE(PixelAt(dst, 2, 2), QColor(3, 2, 1));
+    }
+
+    // An edge between two colours stays where it was, blurred by at most a few pixels.
+    void edgeKeepsItsPlace() {
+        Raster src(200, 10);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 200; ++x)
+                src.Set(x, y, 0, 0, x < 100 ? 0 : 255);
+        Raster dst(100, 5);
+        ResampleBell(src, dst);
+        QVERIFY(PixelAt(dst, 45, 2).red() < 10);
+        QVERIFY(PixelAt(dst, 55, 2).red() > 245);
+    }
+
+    void hslRoundTrip_data() {
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("gray") << QColor(128, 128, 128);
+        QTest::newRow("red") << QColor(255, 0, 0);
+        QTest::newRow("sea blue") << QColor(20, 60, 140);
+        QTest::newRow("sand") << QColor(210, 180, 120);
+        QTest::newRow("light") << QColor(240, 250, 200);
+    }
+    void hslRoundTrip() {
+        QFETCH(QColor, colour);
+        const Rgb rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+                      static_cast<std::uint8_t>(colour.blue())};
+        QCOMPARE(HslToRgb(RgbToHsl(rgb)), rgb);
+        const Rgb half = Dim(rgb, 0.5);
+        QVERIFY(half.red <= rgb.red && half.green <= rgb.green && half.blue <= rgb.blue);
+    }
+
+    void dimmingGray() {
+        QCOMPARE(Dim({200, 200, 200}, 0.5), (Rgb{100, 100, 100}));
+        QCOMPARE(Dim({0x80, 0x80, 0x80}, 0.8), (Rgb{102, 102, 102}));
+    }
+
+    void loadingImages_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("stripeAt");
+        QTest::newRow("2048 wide, view 0") << QSize(2048, 1024) << 0 << 0;
+        QTest::newRow("2048 wide, view 1") << QSize(2048, 1024) << 1 << 512;
+        QTest::newRow("2048 wide, view 2") << QSize(2048, 1024) << 2 << 1137;
+        QTest::newRow("4096 wide is halved, view 1") << QSize(4096, 2048) << 1 << 512;
+        QTest::newRow("1024 wide is doubled") << QSize(1024, 512) << 0 << 0;
+    }
+    void loadingImages() {
+        QFETCH(QSize, size);
+        QFETCH(int, view);
+        QFETCH(int, stripeAt);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("day.jpg");
+        WriteSolidJpeg(path, size.width(), size.height(), QColor(0, 0, 200), QColor(250, 250, 0));
+        Raster raster;
+        QVERIFY(LoadMapImage(path, MapViewFromSetting(view), raster));
+        QCOMPARE(raster.Width(), 2048);
+        QCOMPARE(raster.Height(), 1024);
+        QVERIFY(Near(PixelAt(raster, stripeAt + 1, 500), QColor(250, 250, 0), 12));
+        QVERIFY(Near(PixelAt(raster, (stripeAt + 1024) % 2048, 500), QColor(0, 0, 200), 12));
+    }
+
+    void grayscaleImageBecomesColour() {
+        QTemporaryDir dir;
+        QImage gray(64, 32, QImage::Format_Grayscale8);
+        gray.fill(90);
+        QVERIFY(gray.save(dir.filePath("gray.jpg"), "JPG", 100));
+        const std::optional<Raster> raster = DecodeJpeg(dir.filePath("gray.jpg"));
+        QVERIFY(raster.has_value());
+        QVERIFY(Near(PixelAt(*raster, 10, 10), QColor(90, 90, 90), 2));
+    }
+
+    void brokenImagesAreReported_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a jpeg") << QByteArray("hello");
+        QTest::newRow("truncated header") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10);
+    }
+    void brokenImagesAreReported() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("x.jpg");
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        Raster raster = Uniform(2, 2, 7, 7, 7);
+        QString error;
+        QVERIFY(!LoadMapImage(path, MapView::Europe, raster, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(raster.Width(), 2); // left as it was
+    }
+};
+
+QTEST_MAIN(TestResample)
+#include "test_resample.moc"

@@ -1,0 +1,211 @@
+#include "fakeclock.h"
+#include "hsl.h"
+#include "mapfixtures.h"
+#include "shading.h"
+#include "twilight.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <numbers>
+
+namespace {
+
+const QColor kDay(200, 160, 120);
+const QColor kNight(10, 20, 60);
+
+double Utc(int y, int m, int d, int h) {
+    return EncodeDate(y, m, d) + h / 24.0;
+}
+
+// Counts the mask's night pixels reachable from (x, y) through night pixels: the whole
+// night side when it is one area.
+int ConnectedNight(const TwilightMask& mask, int x, int y) {
+    std::vector<bool> seen(static_cast<std::size_t>(mask.Width() * mask.Height()));
+    std::vector<QPoint> stack{{x, y}};
+    int count = 0;
+    while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        if (p.x() < 0 || p.y() < 0 || p.x() >= mask.Width() || p.y() >= mask.Height())
+            continue;
+        const auto i = static_cast<std::size_t>(p.y() * mask.Width() + p.x());
+        if (seen[i] || mask.At(p.x(), p.y()) != TwilightMask::kNight)
+            continue;
+        seen[i] = true;
+        ++count;
+        stack.insert(stack.end(), {{p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1},
+                                   {p.x(), p.y() - 1}});
+    }
+    return count;
+}
+
+} // namespace
+
+class TestShading : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString day_;
+    QString night_;
+
+private slots:
+    void initTestCase() {
+        day_ = dir_.filePath("day.jpg");
+        night_ = dir_.filePath("night.jpg");
+        WriteSolidJpeg(day_, 2048, 1024, kDay);
+        WriteSolidJpeg(night_, 2048, 1024, kNight);
+    }
+
+    // The night side is black, the band exactly gray, the day side white, and every
+    // night pixel belongs to one area, whatever the season and hour.
+    void maskIsDayBandAndOneNight_data() {
+        QTest::addColumn<double>("utc");
+        QTest::newRow("June solstice noon") << Utc(2026, 6, 21, 12);
+        QTest::newRow("December solstice 03:00") << Utc(2026, 12, 21, 3);
+        QTest::newRow("March equinox 18:00") << Utc(2026, 3, 20, 18);
+        QTest::newRow("September equinox 00:00") << Utc(2026, 9, 23, 0);
+        QTest::newRow("sun over the map's middle") << Utc(2026, 10, 1, 12);
+    }
+    void maskIsDayBandAndOneNight() {
+        QFETCH(double, utc);
+        const MapGeometry g = MapGeometry::For(2048, 1024, MapView::Europe);
+        const SunPosition sun = ComputeSunPosition(utc);
+        TwilightMask mask(2048, 1084);
+        DrawTwilightMask(mask, g, sun);
+        int night = 0, band = 0, day = 0, firstNight = -1;
+        for (int y = 0; y < mask.Height(); ++y)
+            for (int x = 0; x < mask.Width(); ++x) {
+                const auto v = mask.At(x, y);
+                QVERIFY(v == TwilightMask::kNight || v == TwilightMask::kBand ||
+                        v == TwilightMask::kDay);
+                night += v == TwilightMask::kNight;
+                band += v == TwilightMask::kBand;
+                day += v == TwilightMask::kDay;
+                if (v == TwilightMask::kNight && firstNight < 0)
+                    firstNight = y * mask.Width() + x;
+            }
+        QVERIFY(night > 700'000 && day > 700'000);
+        QVERIFY(band > 40'000 && band < 110'000); // 24 pixels along 2000 to 4500 pixels
+        QCOMPARE(ConnectedNight(mask, firstNight % 2048, firstNight / 2048), night);
+        const int sunX = g.LonToX(RadToDeg(sun.longitudeRad));
+        const int sunY = g.LatToY(RadToDeg(sun.declinationRad)) + TwilightMask::kMargin;
+        QCOMPARE(mask.At(std::clamp(sunX, 0, 2047), sunY), TwilightMask::kDay);
+        QCOMPARE(mask.At((sunX + 1024) % 2048, 2 * 542 - sunY), TwilightMask::kNight);
+    }
+
+    void bandIs24PixelsWide() {
+        TwilightMask mask(200, 100);
+        mask.DrawBandLine(20, 50, 180, 50);
+        int rows = 0;
+        for (int y = 0; y < 100; ++y)
+            rows += mask.At(100, y) == TwilightMask::kBand;
+        QCOMPARE(rows, 24);
+        QCOMPARE(mask.At(100, 49), TwilightMask::kBand);
+        QCOMPARE(mask.At(8, 50), TwilightMask::kBand); // round end
+        QCOMPARE(mask.At(7, 50), TwilightMask::kDay);
+    }
+
+    void floodFillStopsAtTheBand() {
+        TwilightMask mask(100, 100);
+        mask.DrawBandLine(50, -20, 50, 120);
+        mask.FloodFillNight(10, 10);
+        QCOMPARE(mask.At(0, 99), TwilightMask::kNight);
+        QCOMPARE(mask.At(50, 50), TwilightMask::kBand);
+        QCOMPARE(mask.At(99, 0), TwilightMask::kDay);
+        mask.FloodFillNight(50, 50); // on the band: nothing
+        mask.FloodFillNight(-5, 50); // outside: nothing
+        QCOMPARE(mask.At(99, 0), TwilightMask::kDay);
+    }
+
+    // At noon UTC in June the sun stands over Greenwich: Europe and Africa are day, the
+    // Pacific is night, and the band between them is dimmed.
+    void passShowsDayNightAndBand() {
+        FakeClock clock(Utc(2026, 6, 21, 12));
+        ShadedMapRenderer renderer(day_, night_);
+        bool ready = false;
+        QVERIFY(renderer.RenderShadedMap(ready, clock.NowLocal()));
+        QVERIFY(ready);
+        QVERIFY(!renderer.Busy());
+        const Raster& shade = renderer.ShadeRaster();
+        const MapGeometry g = MapGeometry::For(2048, 1024, MapView::Europe);
+        QVERIFY(Near(PixelAt(shade, g.LonToX(0), g.LatToY(23)), kDay));
+        QVERIFY(Near(PixelAt(shade, g.LonToX(-20), g.LatToY(0)), kDay));
+        QVERIFY(Near(PixelAt(shade, g.LonToX(179), g.LatToY(0)), kNight));
+        QVERIFY(Near(PixelAt(shade, g.LonToX(-170), g.LatToY(-30)), kNight));
+        // On the equator the terminator lies at 90 W: band pixels show the day dimmed.
+        const QColor band = PixelAt(shade, g.LonToX(90), g.LatToY(0));
+        QVERIFY2(band.lightness() < kDay.lightness() * 0.6 && band.lightness() > kNight.lightness(),
+                 qPrintable(band.name()));
+    }
+
+    void viewMovesTheSunSide() {
+        FakeClock clock(Utc(2026, 6, 21, 12));
+        ShadedMapRenderer renderer(day_, night_);
+        renderer.SetView(MapView::Australasia);
+        bool ready = false;
+        QVERIFY(renderer.RenderShadedMap(ready, clock.NowLocal()));
+        const MapGeometry g = MapGeometry::For(2048, 1024, MapView::Australasia);
+        QVERIFY(Near(PixelAt(renderer.ShadeRaster(), 1024, 512), kNight)); // 160 E at noon UTC
+        QVERIFY(Near(PixelAt(renderer.ShadeRaster(), g.LonToX(0), g.LatToY(20)), kDay));
+    }
+
+    void sourcesAreDecodedOnlyWhenOptionsChange() {
+        FakeClock clock(Utc(2026, 1, 1, 0));
+        ShadedMapRenderer renderer(day_, night_);
+        bool ready = false;
+        const auto pass = [&] { QVERIFY(renderer.RenderShadedMap(ready, clock.NowLocal())); };
+        pass();
+        QCOMPARE(renderer.CacheBuilds(), 1);
+        pass();
+        QCOMPARE(renderer.CacheBuilds(), 1);
+        renderer.SetView(MapView::America);
+        pass();
+        QCOMPARE(renderer.CacheBuilds(), 2);
+        renderer.SetShading(false);
+        pass();
+        QCOMPARE(renderer.CacheBuilds(), 3);
+        QVERIFY(Near(PixelAt(renderer.ShadeRaster(), 1024, 512), kDay)); // unshaded
+    }
+
+    void missingDayImageIsFatal() {
+        FakeClock clock(Utc(2026, 1, 1, 0));
+        ShadedMapRenderer renderer(dir_.filePath("none.jpg"), night_);
+        bool ready = false;
+        QVERIFY(!renderer.RenderShadedMap(ready, clock.NowLocal()));
+        QVERIFY(!ready);
+        QVERIFY(!renderer.Busy());
+        QCOMPARE(renderer.FatalReason(), dir_.filePath("none.jpg") + " could not be loaded.");
+    }
+
+    void missingNightImageTurnsShadingOffQuietly() {
+        FakeClock clock(Utc(2026, 6, 21, 12));
+        ShadedMapRenderer renderer(day_, dir_.filePath("none.jpg"));
+        bool ready = false;
+        QVERIFY(renderer.RenderShadedMap(ready, clock.NowLocal()));
+        QVERIFY(!renderer.Shading());
+        QVERIFY(Near(PixelAt(renderer.ShadeRaster(), 2040, 512), kDay));
+        renderer.SetShading(true); // the user switches it on again: tried once more
+        QVERIFY(renderer.RenderShadedMap(ready, clock.NowLocal()));
+        QCOMPARE(renderer.CacheBuilds(), 2);
+        QVERIFY(!renderer.Shading());
+    }
+
+    // Lights of the night image stay bright in the band; dark night ground shows the
+    // day side at half lightness.
+    void bandKeepsLights() {
+        const QString lights = dir_.filePath("lights.jpg");
+        WriteSolidJpeg(lights, 2048, 1024, QColor(255, 230, 150));
+        FakeClock clock(Utc(2026, 6, 21, 12));
+        ShadedMapRenderer renderer(day_, lights);
+        bool ready = false;
+        QVERIFY(renderer.RenderShadedMap(ready, clock.NowLocal()));
+        const MapGeometry g = MapGeometry::For(2048, 1024, MapView::Europe);
+        const QColor band = PixelAt(renderer.ShadeRaster(), g.LonToX(90), g.LatToY(0));
+        const Rgb lit = Dim({255, 230, 150}, 0.8);
+        QVERIFY2(Near(band, QColor(lit.red, lit.green, lit.blue), 8), qPrintable(band.name()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShading)
+#include "test_shading.moc"
