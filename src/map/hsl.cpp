@@ -3,6 +3,7 @@
 #include "datetime.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -66,5 +67,13 @@ Rgb HslToRgb(const Hsl& hsl) {
 Rgb Dim(Rgb colour, double factor) {
     Hsl hsl = RgbToHsl(colour);
     hsl.lightness *= factor;
+    // Near white the saturation is a ratio of two tiny numbers, so scaling the lightness
+    // alone turns snow and cloud into rainbow speckles. Dimming never makes a pixel more
+    // colourful than it was; every other pixel dims exactly by its lightness.
+    const double chroma = (std::max({colour.red, colour.green, colour.blue}) -
+                           std::min({colour.red, colour.green, colour.blue})) / 255.0;
+    const double room = 1 - std::abs(2 * hsl.lightness - 1);
+    if (room > 0 && hsl.saturation * room > chroma)
+        hsl.saturation = chroma / room;
     return HslToRgb(hsl);
 }

@@ -75,6 +75,34 @@ private slots:
         QVERIFY(half.red <= rgb.red && half.green <= rgb.green && half.blue <= rgb.blue);
     }
 
+    // Snow in the twilight band turns gray, not into rainbow speckles.
+    void dimmingNearWhiteStaysNeutral_data() {
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("warm white") << QColor(255, 250, 245);
+        QTest::newRow("cool white") << QColor(250, 254, 255);
+        QTest::newRow("almost white") << QColor(255, 255, 254);
+    }
+    void dimmingNearWhiteStaysNeutral() {
+        QFETCH(QColor, colour);
+        const Rgb dimmed = Dim({static_cast<std::uint8_t>(colour.red()),
+                                static_cast<std::uint8_t>(colour.green()),
+                                static_cast<std::uint8_t>(colour.blue())},
+                               0.5);
+        const int spread = std::max({dimmed.red, dimmed.green, dimmed.blue}) -
+                           std::min({dimmed.red, dimmed.green, dimmed.blue});
+        QVERIFY2(spread <= 11, qPrintable(QString::number(spread)));
+        QVERIFY(std::abs(dimmed.green - 128) < 8);
+    }
+
+    // Ordinary colours dim by their lightness alone, saturation kept.
+    void dimmingKeepsSaturation() {
+        const Rgb sand{210, 180, 120};
+        const Hsl before = RgbToHsl(sand);
+        const Hsl after = RgbToHsl(Dim(sand, 0.5));
+        QVERIFY(std::abs(after.saturation - before.saturation) < 0.02);
+        QVERIFY(std::abs(after.lightness - before.lightness * 0.5) < 0.01);
+    }
+
     void dimmingGray() {
         QCOMPARE(Dim({200, 200, 200}, 0.5), (Rgb{100, 100, 100}));
         QCOMPARE(Dim({0x80, 0x80, 0x80}, 0.8), (Rgb{102, 102, 102}));
