@@ -42,6 +42,11 @@ long long TotalMSecs(TDateTime value) {
 } // namespace
 
 long long RoundHalfEven(double value) {
+    // Adding and taking away 1.5 * 2^52 rounds in the FPU's own mode, nearest with ties
+    // to even: exact for every value below 2^51, and far cheaper than floor and compare.
+    constexpr double kMagic = 6755399441055744.0;
+    if (std::fabs(value) < 2251799813685248.0)
+        return static_cast<long long>((value + kMagic) - kMagic);
     const double lower = std::floor(value);
     const double fraction = value - lower;
     auto result = static_cast<long long>(lower);

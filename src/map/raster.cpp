@@ -1,10 +1,14 @@
 #include "raster.h"
 
 void Raster::Resize(int width, int height) {
+    if (width == width_ && height == height_ && !data_.empty())
+        return;
     width_ = width;
     height_ = height;
-    stride_ = (width * 3 + 3) & ~3;
-    data_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height), 0);
+    // At least one spare byte per row and four at the end, so a pixel may be moved as
+    // four bytes at once.
+    stride_ = (width * 3 + 4) & ~3;
+    data_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height) + 4, 0);
 }
 
 std::uint32_t Raster::Value(int x, int y) const {

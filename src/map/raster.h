@@ -10,6 +10,7 @@ public:
     Raster() = default;
     Raster(int width, int height) { Resize(width, height); }
 
+    // A new size clears the picture to black; the same size keeps it.
     void Resize(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }

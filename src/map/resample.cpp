@@ -1,7 +1,9 @@
 #include "resample.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -59,46 +61,62 @@ Taps MakeTaps(int srcLength, int dstLength) {
 }
 
 std::uint8_t ToByte(float value) {
-    // lrint rounds to nearest with ties to even in the default rounding mode.
-    return static_cast<std::uint8_t>(std::clamp(std::lrint(value), 0L, 255L));
+    // Adding 1.5 * 2^23 leaves the value rounded to a whole number (ties to even) in the
+    // low bits of the float: no library call and no float compare, so the loop vectorises.
+    constexpr float kRoundingMagic = 12582912.0f;
+    constexpr int kMagicBits = 0x4B400000;
+    int rounded = std::bit_cast<int>(value + kRoundingMagic) - kMagicBits;
+    rounded = rounded < 0 ? 0 : rounded;
+    rounded = rounded > 255 ? 255 : rounded;
+    return static_cast<std::uint8_t>(rounded);
 }
 
-void ResizeRows(const Raster& src, Raster& scratch, const Taps& taps) {
-    const int width = scratch.Width();
-    for (int y = 0; y < src.Height(); ++y) {
-        const std::uint8_t* in = src.Row(y);
-        std::uint8_t* out = scratch.Row(y);
-        for (int x = 0; x < width; ++x) {
-            float b = 0, g = 0, r = 0;
-            for (int k = taps.start[x]; k < taps.start[x + 1]; ++k) {
-                const std::uint8_t* p = in + taps.index[k] * 3;
-                const float w = taps.weight[k];
-                b += w * p[0];
-                g += w * p[1];
-                r += w * p[2];
-            }
-            out[x * 3] = ToByte(b);
-            out[x * 3 + 1] = ToByte(g);
-            out[x * 3 + 2] = ToByte(r);
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32)
+#define TEMPORA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TEMPORA_VECTOR_CLONES
+#endif
+
+// Each output row is a weighted sum of whole input rows. The inner loop runs over
+// contiguous bytes, so it vectorises; both passes are written this way.
+TEMPORA_VECTOR_CLONES
+void CombineRows(const Raster& in, Raster& out, const Taps& taps) {
+    const int bytes = out.Width() * 3;
+    std::vector<float> sum(static_cast<std::size_t>(bytes));
+    for (int y = 0; y < out.Height(); ++y) {
+        std::fill(sum.begin(), sum.end(), 0.0f);
+        for (int k = taps.start[y]; k < taps.start[y + 1]; ++k) {
+            const std::uint8_t* row = in.Row(taps.index[k]);
+            const float w = taps.weight[k];
+            for (int i = 0; i < bytes; ++i)
+                sum[i] += w * row[i];
         }
+        std::uint8_t* target = out.Row(y);
+        for (int i = 0; i < bytes; ++i)
+            target[i] = ToByte(sum[i]);
     }
 }
 
-void ResizeColumns(const Raster& scratch, Raster& dst, const Taps& taps) {
-    const int bytes = dst.Width() * 3;
-    std::vector<float> sum(static_cast<std::size_t>(bytes));
-    for (int y = 0; y < dst.Height(); ++y) {
-        std::fill(sum.begin(), sum.end(), 0.0f);
-        // Whole rows at a time: the inner loop runs over contiguous bytes.
-        for (int k = taps.start[y]; k < taps.start[y + 1]; ++k) {
-            const std::uint8_t* in = scratch.Row(taps.index[k]);
-            const float w = taps.weight[k];
-            for (int i = 0; i < bytes; ++i)
-                sum[i] += w * in[i];
+// Rows become columns, in tiles that stay in the cache. Each output row is written in
+// order, a pixel as four bytes whose last one the next pixel overwrites (rows have a
+// spare byte for the last).
+void Transpose(const Raster& in, Raster& out) {
+    constexpr int kTile = 16;
+    out.Resize(in.Height(), in.Width());
+    for (int x0 = 0; x0 < in.Width(); x0 += kTile) {
+        const int x1 = std::min(x0 + kTile, in.Width());
+        for (int y0 = 0; y0 < in.Height(); y0 += kTile) {
+            const int y1 = std::min(y0 + kTile, in.Height());
+            for (int x = x0; x < x1; ++x) {
+                std::uint8_t* to = out.Row(x) + y0 * 3;
+                const std::uint8_t* from = in.Row(y0) + x * 3;
+                for (int y = y0; y < y1; ++y, to += 3, from += in.Stride()) {
+                    std::uint32_t pixel;
+                    std::memcpy(&pixel, from, 4);
+                    std::memcpy(to, &pixel, 4);
+                }
+            }
         }
-        std::uint8_t* out = dst.Row(y);
-        for (int i = 0; i < bytes; ++i)
-            out[i] = ToByte(sum[i]);
     }
 }
 
@@ -107,7 +125,13 @@ void ResizeColumns(const Raster& scratch, Raster& dst, const Taps& taps) {
 void ResampleBell(const Raster& src, Raster& dst) {
     if (src.IsEmpty() || dst.IsEmpty())
         return;
-    Raster scratch(dst.Width(), src.Height());
-    ResizeRows(src, scratch, MakeTaps(src.Width(), dst.Width()));
-    ResizeColumns(scratch, dst, MakeTaps(src.Height(), dst.Height()));
+    // First along the rows, then along the columns. The row pass works on the picture
+    // turned on its side, so that it too combines whole rows.
+    // The scratch rasters are kept between calls: the map is redrawn at the same size.
+    static thread_local Raster turned, resizedTurned, scratch;
+    Transpose(src, turned);
+    resizedTurned.Resize(src.Height(), dst.Width());
+    CombineRows(turned, resizedTurned, MakeTaps(src.Width(), dst.Width()));
+    Transpose(resizedTurned, scratch);
+    CombineRows(scratch, dst, MakeTaps(src.Height(), dst.Height()));
 }

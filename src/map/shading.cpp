@@ -23,6 +23,22 @@ void DimInto(std::uint8_t* out, const std::uint8_t* in, double factor) {
     out[2] = dimmed.red;
 }
 
+// The end of the run of equal mask bytes that starts at `from`, eight bytes a step.
+int RunEnd(const std::uint8_t* mask, int from, int width) {
+    const std::uint8_t value = mask[from];
+    const std::uint64_t pattern = 0x0101010101010101ULL * value;
+    int end = from + 1;
+    for (; end + 8 <= width; end += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, mask + end, 8);
+        if (word != pattern)
+            break;
+    }
+    while (end < width && mask[end] == value)
+        ++end;
+    return end;
+}
+
 // Resets the flag on every way out, so a failed pass never leaves the renderer busy.
 class BusyScope {
 public:
@@ -67,17 +83,22 @@ void ShadedMapRenderer::Blend(Raster& result, const TwilightMask& mask) const {
         const std::uint8_t* m = mask.Row(y + TwilightMask::kMargin);
         const std::uint8_t* night = night_->Row(y);
         std::uint8_t* out = result.Row(y);
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width;) {
+            // Whole runs at a time: most of a row is plain day or plain night.
+            const int end = RunEnd(m, x, width);
             if (m[x] == TwilightMask::kNight) {
-                std::memcpy(out + x * 3, night + x * 3, 3);
+                std::memcpy(out + x * 3, night + x * 3, static_cast<std::size_t>(end - x) * 3);
             } else if (m[x] == TwilightMask::kBand) {
                 // Lights of the night image stay bright in the band; the rest is the
                 // day side at half its lightness.
-                if (ValueOf(night + x * 3) > kLightsThreshold)
-                    DimInto(out + x * 3, night + x * 3, 0.8);
-                else
-                    DimInto(out + x * 3, out + x * 3, 0.5);
+                for (int i = x; i < end; ++i) {
+                    if (ValueOf(night + i * 3) > kLightsThreshold)
+                        DimInto(out + i * 3, night + i * 3, 0.8);
+                    else
+                        DimInto(out + i * 3, out + i * 3, 0.5);
+                }
             }
+            x = end;
         }
     }
 }
@@ -90,14 +111,17 @@ bool ShadedMapRenderer::RenderShadedMap(bool& ready, TDateTime localNow) {
         if (!RebuildSources())
             return false;
     }
-    Raster result = *composite_;
+    // The result is built in the buffer of the pass before last and then swapped in.
+    result_.Resize(composite_->Width(), composite_->Height());
+    std::memcpy(result_.Data(), composite_->Data(),
+                static_cast<std::size_t>(composite_->Stride()) * composite_->Height());
     if (shading_ && night_) {
-        TwilightMask mask(geometry.width, geometry.height + 2 * TwilightMask::kMargin);
-        DrawTwilightMask(mask, geometry, sun_);
-        Blend(result, mask);
+        mask_.Resize(geometry.width, geometry.height + 2 * TwilightMask::kMargin);
+        DrawTwilightMask(mask_, geometry, sun_);
+        Blend(result_, mask_);
     }
     ready = false;
-    shade_ = std::move(result);
+    std::swap(shade_, result_);
     ready = true;
     return true;
 }

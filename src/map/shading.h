@@ -4,6 +4,7 @@
 #include "projection.h"
 #include "raster.h"
 #include "sun.h"
+#include "twilight.h"
 
 #include <QString>
 
@@ -38,7 +39,7 @@ public:
 
 private:
     bool RebuildSources();
-    void Blend(Raster& result, const class TwilightMask& mask) const;
+    void Blend(Raster& result, const TwilightMask& mask) const;
 
     QString dayPath_;
     QString nightPath_;
@@ -46,6 +47,8 @@ private:
     bool shading_ = true;
 
     Raster shade_{kShadeWidth, kShadeHeight};
+    Raster result_;     // the next shade raster while a pass builds it
+    TwilightMask mask_; // kept between passes, like the result buffer
     std::optional<Raster> composite_;
     std::optional<Raster> night_;
     std::optional<MapView> lastView_;

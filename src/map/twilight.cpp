@@ -9,6 +9,12 @@ TwilightMask::TwilightMask(int width, int height)
     : width_(width), height_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kDay) {}
 
+void TwilightMask::Resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+}
+
 void TwilightMask::Fill(std::uint8_t value) {
     std::fill(pixels_.begin(), pixels_.end(), value);
 }

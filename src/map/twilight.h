@@ -18,7 +18,9 @@ public:
     static constexpr int kMargin = 30;
     static constexpr int kPenWidth = 24;
 
+    TwilightMask() = default;
     TwilightMask(int width, int height);
+    void Resize(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }
     std::uint8_t At(int x, int y) const { return pixels_[Index(x, y)]; }
@@ -36,8 +38,8 @@ private:
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);
     }
-    int width_;
-    int height_;
+    int width_ = 0;
+    int height_ = 0;
     std::vector<std::uint8_t> pixels_;
 };
 

@@ -1,0 +1,95 @@
+// The map's hot paths: one shading pass, one map view at three sizes, and as the floor,
+// copying the bytes a pass must touch.
+#include "citydata.h"
+#include "clock.h"
+#include "mapsettings.h"
+#include "mapview.h"
+#include "resample.h"
+#include "shading.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+
+const QString kAssets = QStringLiteral(TEMPORA_SOURCE_DIR "/assets/");
+
+ShadedMapRenderer& Renderer() {
+    static ShadedMapRenderer renderer(kAssets + "day.jpg", kAssets + "night.jpg");
+    static const bool first = [] {
+        bool ready = false;
+        return renderer.RenderShadedMap(ready, Now());
+    }();
+    (void)first;
+    return renderer;
+}
+
+void BM_ShadingPass(benchmark::State& state) {
+    ShadedMapRenderer& renderer = Renderer();
+    bool ready = false;
+    TDateTime t = Now();
+    for (auto _ : state) {
+        t += 5.0 / 1440; // a pass every five minutes of the day
+        renderer.RenderShadedMap(ready, t);
+    }
+}
+BENCHMARK(BM_ShadingPass)->Unit(benchmark::kMillisecond);
+
+// A pass reads the day, night and mask rasters and writes the result: about 20 MB.
+void BM_CopyFloor(benchmark::State& state) {
+    const std::size_t bytes = 3 * 2048 * 1024 * 3 + 2048 * 1084;
+    std::vector<char> from(bytes, 1), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_CopyFloor)->Unit(benchmark::kMillisecond);
+
+void BM_DrawMapView(benchmark::State& state) {
+    static const std::vector<TCityItem> all = LoadCityData(kAssets + "citydata.dat").cities;
+    QStringList names;
+    for (std::size_t i = 0; i < all.size(); i += all.size() / 64)
+        names << all[i].name;
+    static TMapCityTable cities;
+    FillDisplayTable(names, all, cities);
+    const MapFonts fonts = DefaultMapFonts();
+    MapViewSources sources;
+    sources.shade = &Renderer().ShadeRaster();
+    sources.sun = Renderer().Sun();
+    sources.cities = cities.data();
+    sources.cityCount = 64;
+    sources.iconFolder = kAssets;
+    sources.dateFont = fonts.mapDate;
+    Raster image(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state)
+        DrawMapView(image, sources, MapViewOptions(), true, fonts.windowCity, Now());
+}
+BENCHMARK(BM_DrawMapView)
+    ->Args({800, 400})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ResampleBell(benchmark::State& state) {
+    Raster image(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state)
+        ResampleBell(Renderer().ShadeRaster(), image);
+}
+BENCHMARK(BM_ResampleBell)->Args({800, 400})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
