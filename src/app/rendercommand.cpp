@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -141,7 +142,11 @@ int Render(const RenderRequest& request) {
     const QImage picture(image.Data(), image.Width(), image.Height(), image.Stride(),
                          QImage::Format_BGR888);
     const bool bmp = request.file.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
-    if (!picture.save(request.file, bmp ? "BMP" : "PNG"))
+    QImageWriter writer(request.file, bmp ? "BMP" : "PNG");
+    // Qt's default PNG effort takes four times as long for a file only 15 % smaller.
+    if (!bmp)
+        writer.setQuality(80);
+    if (!writer.write(picture))
         return Fail(QStringLiteral("cannot write %1").arg(request.file), 1);
     SetCurrentClock(nullptr);
     return 0;

@@ -1,0 +1,16 @@
+#include "citytable.h"
+
+namespace {
+std::vector<TCityItem>& Table() {
+    static std::vector<TCityItem> table;
+    return table;
+}
+} // namespace
+
+const std::vector<TCityItem>& CityTable() {
+    return Table();
+}
+
+void SetCityTable(std::vector<TCityItem> cities) {
+    Table() = std::move(cities);
+}

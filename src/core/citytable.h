@@ -1,0 +1,11 @@
+#pragma once
+
+#include "citydata.h"
+
+#include <vector>
+
+// Every city of the user's city file, in file order, read once when the program starts
+// (changes made in the City and Time Zone Manager reach it at the next start). The
+// converter, the time finder, the reminder check and the mouse tip search it.
+const std::vector<TCityItem>& CityTable();
+void SetCityTable(std::vector<TCityItem> cities);
