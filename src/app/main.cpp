@@ -1,37 +1,364 @@
-#include "citysource.h"
+#include "main.h"
+
+#include "aboutbox.h"
+#include "citytable.h"
 #include "clock.h"
-#include "dateformat.h"
-#include "rendercommand.h"
+#include "fatalerror.h"
+#include "folders.h"
+#include "mousetip.h"
+#include "settingsui.h"
 #include "settingsvalues.h"
+#include "untAddRemCity.h"
+#include "untCityList.h"
+#include "Utils.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSessionManager>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
 
-int main(int argc, char* argv[]) {
-    SetRunningProgram(Program::Main);
-    if (IsRenderCommand(argc, argv))
-        return RunRenderCommand(argc, argv);
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Ruriv Avivo"));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+namespace {
 
-    const CityLoadResult loaded = LoadCitiesForDisplay();
-    if (!loaded.error.isEmpty()) {
-        err << loaded.error << Qt::endl;
-        return 1;
+const QString kTitle = QStringLiteral("Lumeno Ruriv Avivo Pro");
+constexpr std::array<int, 9> kMapWidths{400, 480, 600, 800, 1000, 1200, 1600, 1800, 2000};
+
+} // namespace
+
+TWorldClock::TWorldClock()
+    : renderer_(ProgramFolder() + QStringLiteral("day.jpg"), ProgramFolder() + QStringLiteral("night.jpg")),
+      hotKeys_(std::make_unique<NoHotKeys>(
+          QStringLiteral("Global hot keys come with a later version of Ruriv Avivo."))) {
+    setObjectName(QStringLiteral("TWorldClock"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    BuildWindow();
+    ConnectCommands();
+    FormCreate();
+}
+
+TWorldClock::~TWorldClock() = default;
+
+void TWorldClock::BuildWindow() {
+    actions_ = CreateMainActions(this, &toolBar_);
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(toolBar_);
+    display_ = new QLabel;
+    display_->setObjectName(QStringLiteral("Display"));
+    display_->setStyleSheet(QStringLiteral("background: black"));
+    display_->setMouseTracking(true);
+    display_->installEventFilter(this);
+    layout->addWidget(display_);
+    setCentralWidget(central);
+
+    lblLoading_ = new QLabel(QStringLiteral("Loading World Map...."), central);
+    lblLoading_->setObjectName(QStringLiteral("lblLoading"));
+    QFont font(QStringLiteral("Arial"));
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(29);
+    font.setBold(true);
+    lblLoading_->setFont(font);
+    lblLoading_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+    lblLoading_->adjustSize();
+
+    timer_ = new QTimer(this);
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &TWorldClock::TimerTimer);
+
+    tray_ = new QSystemTrayIcon(CommandIcon("app"), this);
+    tray_->setContextMenu(actions_.PopupMenu);
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            btnMinimizeClick(true);
+    });
+    tray_->show();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        sessionEnding_ = true; // the close that follows really closes and saves
+    });
+}
+
+void TWorldClock::CheckBasicFiles() {
+    QDir().mkpath(CityDataFolder());
+    for (const char* name : {"citydata.dat", "reminders.dat"}) {
+        const QString target = CityDataFolder() + QLatin1String(name);
+        const QString source = ProgramFolder() + QLatin1String(name);
+        if (!QFile::exists(target) && QFile::exists(source)) {
+            QFile::copy(source, target); // never over a file the user already has
+            QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
     }
-    TMapCityTable table;
-    FillDisplayTable(DefaultDisplayCities(), loaded.cities, table);
+}
 
-    // Half a second ahead, like every clock face, so a label never lags the second.
-    const TDateTime now = Now() + 5.8e-6;
-    for (const TCities& city : table) {
-        if (city.name.isEmpty())
-            break;
-        const TDateTime local = CityLocalTime(city, now);
-        out << city.name.leftJustified(18) << FormatDateTime(QStringLiteral("ddd d mmm, t"), local)
-            << Qt::endl;
+void TWorldClock::FormCreate() {
+    CheckBasicFiles();
+    options_.dateAlignment = ReadSetting(Settings::DesktopDateTimePosition);
+    options_.mapTimeFormat = ReadSetting(Settings::MapTimeFormat);
+    const bool twelve = options_.mapTimeFormat == QStringLiteral("hh:mm AM/PM");
+    actions_.mi12Hours->setChecked(twelve);
+    actions_.mi24Hours->setChecked(!twelve);
+    const int alignment = options_.dateAlignment == 0 || options_.dateAlignment == 1 ? options_.dateAlignment : 2;
+    for (std::size_t i = 0; i < actions_.miDateAlign.size(); ++i)
+        actions_.miDateAlign[i]->setChecked(static_cast<int>(i) == alignment);
+    theme_ = ReadSetting(Settings::Theme);
+    displayMapFont_ = DefaultMapFonts().windowCity;
+    actions_.pmDialCodes->setVisible(QFile::exists(ProgramFolder() + QStringLiteral("dialcodes.dat")));
+    ReadSetting(Settings::WindowPosition, this);
+    startMinimised_ = ReadFlag(Settings::Minimized);
+    showPopup_ = ReadFlag(Settings::ShowPopup);
+    actions_.miSwitchMonitor->setVisible(QGuiApplication::screens().size() >= 2);
+    setWindowTitle(kTitle);
+}
+
+void TWorldClock::SetSettings(TWCSettings* settings) {
+    settings_ = settings;
+    connect(settings_, &TWCSettings::OptionsLoaded, this, &TWorldClock::OnOptionsLoaded);
+    connect(settings_, &TWCSettings::OptionsApplied, this, &TWorldClock::OnOptionsApplied);
+}
+
+void TWorldClock::OnOptionsLoaded() {
+    const LoadedOptions& o = settings_->Options();
+    actions_.miScreenSaver->setChecked(o.screenSaver);
+    actions_.miScreenSaver->setText(o.screenSaver ? QStringLiteral("Disable Ruriv Avivo Screensaver")
+                                                  : QStringLiteral("Enable Ruriv Avivo Screensaver"));
+    displayMapFont_ = o.fonts.windowCity;
+    options_.showDate = o.showDate;
+    actions_.miShowDate->setChecked(o.showDate);
+    showTips_ = o.showTips;
+    actions_.miShowTips->setChecked(o.showTips);
+    options_.showUtc = o.showUtc;
+    options_.view = MapViewFromSetting(o.mapView);
+    options_.shading = o.shading;
+    renderer_.SetView(options_.view);
+    renderer_.SetShading(o.shading);
+    for (QAction* action : {actions_.miShading, actions_.pmShading})
+        action->setChecked(o.shading);
+    options_.dateLine = o.dateLine;
+    actions_.miDateLine->setChecked(o.dateLine);
+    showTimes_ = o.showTimes;
+    actions_.miWallpaperFullHeight->setChecked(o.wallpaperFullHeight);
+    actions_.miWallpaperShowTimes->setChecked(o.showTimes);
+    actions_.miWallpaperRemoveOnExit->setChecked(o.removeWallpaperOnExit);
+    settings_->SetStartMinimized(startMinimised_);
+    showPopup_ = o.showPopup;
+}
+
+void TWorldClock::OnOptionsApplied() {
+    const LoadedOptions& o = settings_->Options();
+    displayMapFont_ = o.fonts.windowCity;
+    startMinimised_ = o.startMinimized;
+    showPopup_ = o.showPopup;
+}
+
+void TWorldClock::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    loop_.RebuildRequested = true;
+    loop_.RedrawRequested = true;
+    timer_->start();
+}
+
+void TWorldClock::TimerTimer() {
+    loop_.Tick(*this, Now());
+}
+
+bool TWorldClock::IsMinimised() const {
+    return isMinimized() || !isVisible();
+}
+
+bool TWorldClock::WallpaperMode() const {
+    return false; // the wallpaper service comes with a later version
+}
+
+bool TWorldClock::ShowUtc() const {
+    return options_.showUtc;
+}
+
+bool TWorldClock::ShowTimes() const {
+    return showTimes_;
+}
+
+bool TWorldClock::RendererBusy() const {
+    return renderer_.Busy();
+}
+
+bool TWorldClock::MapReady() const {
+    return mapReady_;
+}
+
+void TWorldClock::FirstTick() {
+    if (startMinimised_)
+        btnMinimizeClick();
+}
+
+void TWorldClock::RunShadingPass(TDateTime tickNow) {
+    if (!renderer_.RenderShadedMap(mapReady_, tickNow))
+        FatalStartError(renderer_.FatalReason());
+}
+
+void TWorldClock::DrawView(TDateTime tickNow) {
+    lblLoading_->hide();
+    MapViewSources sources;
+    sources.shade = &renderer_.ShadeRaster();
+    sources.sun = renderer_.Sun();
+    sources.cities = MapCityTable().data();
+    sources.cityCount = static_cast<int>(MapCityTable().size());
+    sources.iconFolder = ProgramFolder();
+    sources.dateFont = settings_ ? settings_->Options().fonts.mapDate : DefaultMapFonts().mapDate;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        sources.workAreaWidth = screen->availableGeometry().width();
+    MapViewOptions options = options_;
+    options.shading = renderer_.Shading();
+    DrawMapView(view_, sources, options, showTimes_, displayMapFont_, tickNow);
+    const QImage image(view_.Data(), view_.Width(), view_.Height(), view_.Stride(), QImage::Format_BGR888);
+    display_->setPixmap(QPixmap::fromImage(image));
+}
+
+void TWorldClock::WriteWallpaper(TDateTime) {}
+
+void TWorldClock::UpdateTray(TDateTime, const QString& shortTime, const QString& longDate) {
+    tray_->setToolTip((shortTime + u' ' + longDate).left(127));
+}
+
+void TWorldClock::DoWindowSize(int sizeIndex) {
+    const bool known = sizeIndex >= 0 && sizeIndex < static_cast<int>(kMapWidths.size());
+    const int width = known ? kMapWidths[static_cast<std::size_t>(sizeIndex)] : kMapWidths[0];
+    view_.Resize(width, width / 2);
+    display_->setFixedSize(width, width / 2);
+    toolBar_->setFixedWidth(width);
+    for (std::size_t i = 0; i < actions_.miSize.size(); ++i)
+        actions_.miSize[i]->setChecked(known && static_cast<int>(i) == sizeIndex);
+    loop_.RebuildRequested = true;
+    loop_.RedrawRequested = true;
+    WriteSetting(Settings::WindowSize, sizeIndex);
+    centralWidget()->adjustSize();
+    adjustSize();
+    lblLoading_->move((width - lblLoading_->width()) / 2,
+                      toolBar_->height() + (width / 2 - lblLoading_->height()) / 2);
+}
+
+void TWorldClock::RequestRebuildAndRedraw() {
+    loop_.RebuildRequested = true;
+    loop_.RedrawRequested = true;
+}
+
+void TWorldClock::RequestAll() {
+    RequestRebuildAndRedraw();
+    loop_.WallpaperRequested = WallpaperMode();
+}
+
+void TWorldClock::ApplyWallpaperMode() {}
+
+void TWorldClock::ShowTestBalloon() {
+    NotYet(QStringLiteral("The tray balloon"));
+}
+
+HotKeyService& TWorldClock::HotKeys() {
+    return *hotKeys_;
+}
+
+void TWorldClock::btnMinimizeClick(bool fromTray) {
+    Q_UNUSED(fromTray);
+    if (!IsMinimised()) {
+        // Never hide the only window into a tray that does not exist.
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            hide();
+        else
+            showMinimized();
+        actions_.miMinimize->setText(QStringLiteral("Restore"));
+    } else {
+        showNormal();
+        raise();
+        activateWindow();
+        actions_.miMinimize->setText(QStringLiteral("Minimize to system tray"));
+        RequestRebuildAndRedraw();
     }
-    return 0;
+}
+
+void TWorldClock::closeEvent(QCloseEvent* event) {
+    if (settings_ && settings_->CloseToTrayChecked() && !sessionEnding_) {
+        event->ignore();
+        if (!IsMinimised())
+            btnMinimizeClick();
+        return;
+    }
+    timer_->stop();
+    WriteSetting(Settings::WindowPosition, this);
+    WriteFlag(Settings::Minimized, startMinimised_);
+    WriteSetting(Settings::Theme, theme_);
+    tray_->hide();
+    event->accept();
+    qApp->quit();
+}
+
+void TWorldClock::ExitProgram() {
+    if (settings_)
+        settings_->UncheckCloseToTray();
+    timer_->stop();
+    close();
+}
+
+void TWorldClock::NotYet(const QString& feature) {
+    QMessageBox::information(this, kTitle,
+                             feature + QStringLiteral(" comes with a later version of Ruriv Avivo."));
+}
+
+QString TWorldClock::MapTipText(int x, int y) const {
+    const PointerPosition position = PointerToLatLon(x, y, MapWidth(), options_.view);
+    const auto found = NearestCity(position, CityTable());
+    if (!found)
+        return {};
+    QString text = MouseTipText(CityTable()[*found], loop_.TickNow(), options_.showDate);
+    return text.replace(QChar(13), QChar(u'\n'));
+}
+
+bool TWorldClock::ShowMapTip(const QPoint& pos, const QPoint& globalPos) {
+    const QString text = showTips_ ? MapTipText(pos.x(), pos.y()) : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return false;
+    }
+    QToolTip::showText(globalPos, text, display_);
+    tipRenewed_.start();
+    return true;
+}
+
+bool TWorldClock::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != display_)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        ShowMapTip(help->pos(), help->globalPos());
+        return true;
+    }
+    case QEvent::MouseMove: {
+        // Renewed twice a second while the pointer moves over the map.
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (QToolTip::isVisible() && tipRenewed_.isValid() && tipRenewed_.elapsed() >= 500)
+            ShowMapTip(move->position().toPoint(), move->globalPosition().toPoint());
+        return false;
+    }
+    case QEvent::ContextMenu:
+        if (showPopup_) {
+            actions_.PopupMenu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
 }

@@ -14,3 +14,13 @@ const std::vector<TCityItem>& CityTable() {
 void SetCityTable(std::vector<TCityItem> cities) {
     Table() = std::move(cities);
 }
+
+TMapCityTable& MapCityTable() {
+    static TMapCityTable table;
+    return table;
+}
+
+TBalloonCityTable& BalloonCityTable() {
+    static TBalloonCityTable table;
+    return table;
+}

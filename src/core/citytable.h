@@ -9,3 +9,8 @@
 // converter, the time finder, the reminder check and the mouse tip search it.
 const std::vector<TCityItem>& CityTable();
 void SetCityTable(std::vector<TCityItem> cities);
+
+// The cities drawn on the map and listed in the tray balloon, rebuilt from the chosen
+// names whenever the choice or the options are loaded.
+TMapCityTable& MapCityTable();
+TBalloonCityTable& BalloonCityTable();

@@ -44,3 +44,7 @@ void SetCurrentClock(const Clock* clock);
 
 // The machine's local time now.
 TDateTime Now();
+
+// Clock faces, map labels and lists show the time this far ahead (about half a second),
+// so a display that ticks a little late never shows the second that has just gone.
+inline constexpr double kDisplayLead = 5.8e-6;

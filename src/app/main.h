@@ -1,0 +1,120 @@
+#pragma once
+
+#include "clockloop.h"
+#include "mainactions.h"
+#include "mapview.h"
+#include "shading.h"
+#include "wcsettings.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+
+#include <memory>
+
+class QLabel;
+class QSystemTrayIcon;
+class QTimer;
+
+// The main window: the tool bar over the live world map, the menus, and the one-second
+// clock loop that shades, draws and updates the tray.
+class TWorldClock : public QMainWindow, public ClockLoopHost, public SettingsHost {
+    Q_OBJECT
+public:
+    TWorldClock();
+    ~TWorldClock() override;
+
+    // The settings component is created after the window and brings the options in.
+    void SetSettings(TWCSettings* settings);
+
+    // The clock loop's tick (public: tests drive it with an injected clock).
+    void TimerTimer();
+    void btnMinimizeClick(bool fromTray = false);
+    // "E&xit": closes for real, whatever "Minimize to system tray when Closed" says.
+    void ExitProgram();
+
+    ClockLoop& Loop() { return loop_; }
+    const MainActions& Actions() const { return actions_; }
+    const Raster& View() const { return view_; }
+    QLabel* Display() const { return display_; }
+    QLabel* LoadingLabel() const { return lblLoading_; }
+    int MapWidth() const { return view_.Width(); }
+    bool StartMinimised() const { return startMinimised_; }
+    // The tooltip the map shows for a pointer at (x, y), empty for none.
+    QString MapTipText(int x, int y) const;
+
+    // ClockLoopHost
+    bool IsMinimised() const override;
+    bool WallpaperMode() const override;
+    bool ShowUtc() const override;
+    bool ShowTimes() const override;
+    bool RendererBusy() const override;
+    bool MapReady() const override;
+    void FirstTick() override;
+    void RunShadingPass(TDateTime tickNow) override;
+    void DrawView(TDateTime tickNow) override;
+    void WriteWallpaper(TDateTime tickNow) override;
+    void UpdateTray(TDateTime tickNow, const QString& shortTime, const QString& longDate) override;
+
+    // SettingsHost
+    void DoWindowSize(int sizeIndex) override;
+    void RequestRebuildAndRedraw() override;
+    void ApplyWallpaperMode() override;
+    void ShowTestBalloon() override;
+    HotKeyService& HotKeys() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void CheckBasicFiles();
+    void BuildWindow();
+    void ConnectCommands();
+    void ConnectMapCommands();
+    void OnOptionsLoaded();
+    void OnOptionsApplied();
+    void RequestAll();
+    void NotYet(const QString& feature);
+
+    // Map option commands.
+    void ToggleShading();
+    void SetMapView(int view);
+    void ToggleDateLine();
+    void ToggleShowDate();
+    void ToggleShowTips();
+    void SetTimeFormat(bool twelveHour);
+    void ChangeDateFont();
+    void ChangeCityFont();
+
+    void ShowAddRemCity();
+    void ShowCityList();
+    void ShowAbout();
+    void OpenHelp();
+    bool ShowMapTip(const QPoint& pos, const QPoint& globalPos);
+
+    ShadedMapRenderer renderer_;
+    Raster view_;
+    ClockLoop loop_;
+    MainActions actions_;
+    TWCSettings* settings_ = nullptr;
+    std::unique_ptr<HotKeyService> hotKeys_;
+    QSystemTrayIcon* tray_ = nullptr;
+    QWidget* toolBar_ = nullptr;
+    QLabel* display_ = nullptr;
+    QLabel* lblLoading_ = nullptr;
+    QTimer* timer_ = nullptr;
+    QElapsedTimer tipRenewed_;
+
+    MapViewOptions options_;
+    FontWithColour displayMapFont_; // the window city font
+    bool showTips_ = true;
+    bool showTimes_ = true;
+    bool showPopup_ = false;
+    bool startMinimised_ = false;
+    bool mapReady_ = false;
+    bool sessionEnding_ = false;
+    bool shown_ = false;
+    int theme_ = 1;
+};

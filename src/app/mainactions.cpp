@@ -1,0 +1,206 @@
+#include "mainactions.h"
+
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include <cstdlib>
+
+namespace {
+
+QAction* Item(QMenu* menu, const QString& text, const char* icon = nullptr, bool checkable = false) {
+    QAction* action = menu->addAction(text);
+    if (icon)
+        action->setIcon(CommandIcon(icon));
+    action->setCheckable(checkable);
+    return action;
+}
+
+QAction* Check(QMenu* menu, const QString& text) {
+    return Item(menu, text, nullptr, true);
+}
+
+void BuildMenus(QMainWindow* window, MainActions& a) {
+    QMenuBar* bar = window->menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    a.miMinimize = Item(file, QStringLiteral("Minimize to system tray"));
+    file->addSeparator();
+    a.miExit = Item(file, QStringLiteral("E&xit Ruriv Avivo"), "exit");
+
+    QMenu* clocks = bar->addMenu(QStringLiteral("&DesktopClock"));
+    a.miAddAnalogClock = Item(clocks, QStringLiteral("Add Analog Clock"), "aclock");
+    a.miHideAnalogClocks = Item(clocks, QStringLiteral("Hide All Analog Clocks"));
+    clocks->addSeparator();
+    a.miAddDigitalClock = Item(clocks, QStringLiteral("Add Digital Clock"), "dclock");
+    a.miHideDigitalClocks = Item(clocks, QStringLiteral("Hide All Digital Clocks"));
+
+    QMenu* map = bar->addMenu(QStringLiteral("WorldMap"));
+    a.miAddRemCity = Item(map, QStringLiteral("Add / Remove City on Map"), "citymanager");
+    a.miShading = Check(map, QStringLiteral("Show Day-night Shading"));
+    QMenu* sizes = map->addMenu(QStringLiteral("Change Map Size"));
+    const char* sizeTexts[] = {"400 x 200",  "480 x 240",  "600 x 300",  "800 x 400", "1000 x 500",
+                               "1200 x 600", "1600 x 800", "1800 x 900", "2000 x 1000"};
+    for (std::size_t i = 0; i < a.miSize.size(); ++i)
+        a.miSize[i] = Check(sizes, QLatin1String(sizeTexts[i]));
+    QMenu* views = map->addMenu(QStringLiteral("Change Map View"));
+    a.miView = {Item(views, QStringLiteral("Centered on Europe")),
+                Item(views, QStringLiteral("Centered on America")),
+                Item(views, QStringLiteral("Centered on Australasia"))};
+    map->addSeparator();
+    a.miDateFont = Item(map, QStringLiteral("Change Date Font"));
+    a.miCityFont = Item(map, QStringLiteral("Change City Font"));
+    map->addSeparator();
+    a.miShowDate = Check(map, QStringLiteral("Show Date on Map"));
+    a.miShowTips = Check(map, QStringLiteral("Show Time at Mouse Position"));
+    a.miDateLine = Check(map, QStringLiteral("Show Date Line"));
+    QMenu* format = map->addMenu(QStringLiteral("Time Format"));
+    a.mi12Hours = Check(format, QStringLiteral("12 HRS"));
+    a.mi24Hours = Check(format, QStringLiteral("24 HRS"));
+
+    QMenu* wallpaper = bar->addMenu(QStringLiteral("&Wallpaper"));
+    a.miWallpaper = Item(wallpaper, QStringLiteral("Show World Map as Wallpaper"), "wallpaper", true);
+    a.miWallpaperFullHeight = Check(wallpaper, QStringLiteral("Stretch Wallpaper to full height"));
+    a.miWallpaperShowTimes = Check(wallpaper, QStringLiteral("Show Time on Map"));
+    a.miWallpaperRemoveOnExit = Check(wallpaper, QStringLiteral("Remove Wallpaper on Exit"));
+    QMenu* align = wallpaper->addMenu(QStringLiteral("Date Alignment"));
+    a.miDateAlign = {Check(align, QStringLiteral("Left Align")), Check(align, QStringLiteral("Right Align")),
+                     Check(align, QStringLiteral("Center Align"))};
+
+    QMenu* saver = bar->addMenu(QStringLiteral("&Screensaver"));
+    a.miScreenSaver = Item(saver, QStringLiteral("Enable Ruriv Avivo Screensaver"), "screensaver", true);
+    a.miPreviewScreenSaver = Item(saver, QStringLiteral("Preview Screensaver"));
+
+    QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
+    a.miCityManager = Item(tools, QStringLiteral("City and Time Zone Manager"), "citymanager");
+    a.miCityList = Item(tools, QStringLiteral("List of All Cities with Current Time"), "citylist");
+    a.miTimeFinder = Item(tools, QStringLiteral("Quick Time Finder"), "finder");
+    a.miDialCodes = Item(tools, QStringLiteral("International dial codes"), "dialcodes");
+    a.miReminders = Item(tools, QStringLiteral("&Manage Reminders"), "reminder");
+    a.miConverter = Item(tools, QStringLiteral("Time Zone Converter"), "converter");
+    a.miCalendar = Item(tools, QStringLiteral("Calendar at a glance"), "calendar");
+    tools->addSeparator();
+    QMenu* themes = tools->addMenu(QStringLiteral("Change Theme"));
+    const char* themeTexts[] = {"Default", "Office2007 Blue", "Shine", "Beijing", "Office2010 Blue", "MacOS2"};
+    for (std::size_t i = 0; i < a.miTheme.size(); ++i)
+        a.miTheme[i] = Check(themes, QLatin1String(themeTexts[i]));
+    a.miSwitchMonitor = Item(tools, QStringLiteral("Switch to Monitor 2"));
+    tools->addSeparator();
+    a.miOptions = Item(tools, QStringLiteral("&Options"), "options");
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    a.miHelp = Item(help, QStringLiteral("Online Help"), "help");
+    a.miAbout = Item(help, QStringLiteral("&About"));
+}
+
+void BuildPopupMenu(QMainWindow* window, MainActions& a) {
+    QMenu* popup = new QMenu(window);
+    a.PopupMenu = popup;
+    a.pmWallpaper = Item(popup, QStringLiteral("Show Ruriv Avivo as wallpaper"), "wallpaper", true);
+    a.pmShading = Item(popup, QStringLiteral("Day Night Shading"), "daynight", true);
+    popup->addSeparator();
+    popup->addAction(a.miAddRemCity);
+    popup->addAction(a.miCityManager);
+    popup->addSeparator();
+    popup->addAction(QStringLiteral("Add New Analog Clock"), a.miAddAnalogClock, &QAction::trigger);
+    popup->addAction(a.miHideAnalogClocks);
+    popup->addAction(QStringLiteral("Add New Digital Clock"), a.miAddDigitalClock, &QAction::trigger);
+    popup->addAction(a.miHideDigitalClocks);
+    popup->addSeparator();
+    popup->addAction(QStringLiteral("Show calendar"), a.miCalendar, &QAction::trigger);
+    a.pmDialCodes = popup->addAction(QStringLiteral("Show international dial codes"), a.miDialCodes,
+                                     &QAction::trigger);
+    popup->addAction(a.miTimeFinder);
+    popup->addAction(QStringLiteral("Manage Reminders"), a.miReminders, &QAction::trigger);
+    popup->addSeparator();
+    popup->addAction(QStringLiteral("Program Options"), a.miOptions, &QAction::trigger);
+    popup->addSeparator();
+    a.pmExit = Item(popup, QStringLiteral("E&xit"), "exit");
+}
+
+QToolButton* ToolButton(QAction* action, const QString& caption, const QString& hint, const char* icon,
+                        const QString& name) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIconSize(QSize(40, 40));
+    button->setFixedHeight(72);
+    button->setMinimumWidth(80);
+    // Two lines, so nine captions fit the narrowest map without being cut.
+    QString shown = caption;
+    qsizetype split = -1;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u' ' &&
+            (split < 0 || std::abs(i - caption.size() / 2) < std::abs(split - caption.size() / 2)))
+            split = i;
+    }
+    if (split > 0)
+        shown[split] = u'\n';
+    button->setText(shown);
+    button->setAccessibleName(caption);
+    button->setToolTip(hint);
+    button->setIcon(CommandIcon(icon));
+    button->setCheckable(action->isCheckable());
+    QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    if (action->isCheckable())
+        QObject::connect(action, &QAction::toggled, button, &QToolButton::setChecked);
+    return button;
+}
+
+QWidget* BuildToolBar(const MainActions& a, QAction* daynight, QAction* wallpaper) {
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("DateTime1"));
+    panel->setFixedHeight(74);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(2, 1, 2, 1);
+    row->setSpacing(0);
+    row->addWidget(ToolButton(a.miAddAnalogClock, QStringLiteral("Add Analog Clock"),
+                              QStringLiteral("Add Analog Clock on your Desktop"), "aclock", QStringLiteral("btnAClock")));
+    row->addWidget(ToolButton(a.miAddDigitalClock, QStringLiteral("Add Digital Clock"),
+                              QStringLiteral("Add Digital Clock on your Desktop"), "dclock", QStringLiteral("btnDigClock")));
+    row->addWidget(ToolButton(wallpaper, QStringLiteral("Set as Wallpaper"),
+                              QStringLiteral("Set world map with current time as wallpaper"), "wallpaper",
+                              QStringLiteral("btnWall")));
+    row->addWidget(ToolButton(a.miScreenSaver, QStringLiteral("Set as Screensaver"),
+                              QStringLiteral("Set world map with current time as screensaver"), "screensaver",
+                              QStringLiteral("btnSSaver")));
+    row->addWidget(ToolButton(daynight, QStringLiteral("Show Day night shades"),
+                              QStringLiteral("Show or hide day night shading on the world map"), "daynight",
+                              QStringLiteral("btnDayNight")));
+    row->addWidget(ToolButton(a.miCityManager, QStringLiteral("City && Time Zone Manager"),
+                              QStringLiteral("Open city and time zone manager"), "citymanager",
+                              QStringLiteral("btnTimeZoneEdit")));
+    row->addWidget(ToolButton(a.miCalendar, QStringLiteral("Calendar at a glance"),
+                              QStringLiteral("Show calendar at a glance"), "calendar", QStringLiteral("btnCal")));
+    row->addWidget(ToolButton(a.miOptions, QStringLiteral("Program Options"),
+                              QStringLiteral("Open program options window to customize Ruriv Avivo settings"),
+                              "options", QStringLiteral("btnOpt")));
+    row->addWidget(ToolButton(a.miHelp, QStringLiteral("Online Help"), QStringLiteral("Visit website for online help"),
+                              "help", QStringLiteral("sSpeedButton1")));
+    row->addStretch();
+    return panel;
+}
+
+} // namespace
+
+static void LoadIconResources() {
+    // The pictures are compiled into a static library: their registration must be pulled in.
+    Q_INIT_RESOURCE(icons);
+}
+
+QIcon CommandIcon(const char* name) {
+    static const bool loaded = (LoadIconResources(), true);
+    Q_UNUSED(loaded);
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+}
+
+MainActions CreateMainActions(QMainWindow* window, QWidget** toolBar) {
+    MainActions actions;
+    BuildMenus(window, actions);
+    BuildPopupMenu(window, actions);
+    *toolBar = BuildToolBar(actions, actions.miShading, actions.miWallpaper);
+    return actions;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+
+#include <array>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QWidget;
+
+// Every command of the main window: menu items, tool bar buttons and the pop-up menu
+// (tray icon, and the map's right-click menu) share these actions.
+struct MainActions {
+    // File
+    QAction* miMinimize = nullptr;
+    QAction* miExit = nullptr;
+    // DesktopClock
+    QAction* miAddAnalogClock = nullptr;
+    QAction* miAddDigitalClock = nullptr;
+    QAction* miHideAnalogClocks = nullptr;
+    QAction* miHideDigitalClocks = nullptr;
+    // WorldMap
+    QAction* miAddRemCity = nullptr;
+    QAction* miShading = nullptr;
+    std::array<QAction*, 9> miSize{};
+    std::array<QAction*, 3> miView{};
+    QAction* miDateFont = nullptr;
+    QAction* miCityFont = nullptr;
+    QAction* miShowDate = nullptr;
+    QAction* miShowTips = nullptr;
+    QAction* miDateLine = nullptr;
+    QAction* mi12Hours = nullptr;
+    QAction* mi24Hours = nullptr;
+    // Wallpaper
+    QAction* miWallpaper = nullptr;
+    QAction* miWallpaperFullHeight = nullptr;
+    QAction* miWallpaperShowTimes = nullptr;
+    QAction* miWallpaperRemoveOnExit = nullptr;
+    std::array<QAction*, 3> miDateAlign{}; // left, right, centre
+    // Screensaver
+    QAction* miScreenSaver = nullptr;
+    QAction* miPreviewScreenSaver = nullptr;
+    // Tools
+    QAction* miCityManager = nullptr;
+    QAction* miCityList = nullptr;
+    QAction* miTimeFinder = nullptr;
+    QAction* miDialCodes = nullptr;
+    QAction* miReminders = nullptr;
+    QAction* miConverter = nullptr;
+    QAction* miCalendar = nullptr;
+    std::array<QAction*, 6> miTheme{};
+    QAction* miSwitchMonitor = nullptr;
+    QAction* miOptions = nullptr;
+    // Help
+    QAction* miHelp = nullptr;
+    QAction* miAbout = nullptr;
+    // Pop-up menu only
+    QAction* pmWallpaper = nullptr;
+    QAction* pmShading = nullptr;
+    QAction* pmDialCodes = nullptr;
+    QAction* pmExit = nullptr;
+
+    QMenu* PopupMenu = nullptr;
+};
+
+// Builds the main menu, the pop-up menu and the tool bar panel (returned through
+// `toolBar`) of `window`.
+MainActions CreateMainActions(QMainWindow* window, QWidget** toolBar);
+
+// The picture of a command, from the program's resources.
+class QIcon;
+QIcon CommandIcon(const char* name);

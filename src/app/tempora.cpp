@@ -1,0 +1,40 @@
+// The entry of the world clock program.
+#include "citytable.h"
+#include "main.h"
+#include "mainactions.h"
+#include "rendercommand.h"
+#include "settingsvalues.h"
+#include "singleinstance.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+int main(int argc, char* argv[]) {
+    SetRunningProgram(Program::Main);
+    if (IsRenderCommand(argc, argv))
+        return RunRenderCommand(argc, argv);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tempora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lumeno Ruriv Avivo Pro"));
+    QApplication::setWindowIcon(CommandIcon("app"));
+    QApplication::setQuitOnLastWindowClosed(false); // the tray and desktop clocks live on
+
+    SingleInstance instance;
+    if (!instance.Acquire()) {
+        QMessageBox::warning(nullptr, QStringLiteral("Warning!"),
+                             QStringLiteral("Ruriv avivo is already running!"));
+        return 0;
+    }
+
+    TWorldClock window;
+    TWCSettings settings(window, &window);
+    window.SetSettings(&settings);
+    const QString error = settings.FormCreate();
+    if (!error.isEmpty()) {
+        QMessageBox::critical(&window, QApplication::applicationDisplayName(), error);
+        window.DoWindowSize(ReadSetting(Settings::WindowSize)); // the map needs a size all the same
+    }
+    window.show();
+    return QApplication::exec();
+}

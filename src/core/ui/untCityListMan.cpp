@@ -1,0 +1,495 @@
+#include "untCityListMan.h"
+
+#include "numbers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList kOccurrences{"First", "Second", "Third", "Fourth", "Fifth", "Sixth"};
+const QStringList kWeekdays{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                            "Friday", "Saturday", "Sunday"};
+const QStringList kMonths{"January", "February", "March",     "April",   "May",      "June",
+                          "July",    "August",   "September", "October", "November", "December"};
+
+enum Column { NameColumn, OffsetColumn, LonColumn, LatColumn, DstColumn, StartsColumn, EndsColumn };
+constexpr int kColumnWidths[] = {200, 70, 60, 60, 60, 160, 160};
+
+// The list keeps the window's width less 25 pixels and its height less 295.
+constexpr int kListLeft = 12;
+constexpr int kListTop = 40;
+constexpr int kListWidthMargin = 25;
+constexpr int kListHeightMargin = 295;
+
+constexpr int kNameLength = 32;
+constexpr int kNumberLength = 8;
+
+// Rows sort by the city name, alphabetically for the user's language.
+class CityNameItem : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    bool operator<(const QTableWidgetItem& other) const override {
+        return QString::localeAwareCompare(text(), other.text()) < 0;
+    }
+};
+
+QString AsciiUpper(const QString& text) {
+    QString result = text;
+    for (QChar& c : result) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    }
+    return result;
+}
+
+QLineEdit* MakeEdit(int maxLength, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QComboBox* MakeRuleList(const QStringList& items, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    list->setEnabled(false);
+    return list;
+}
+
+QPushButton* MakeButton(const QString& caption, const QString& hint, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setToolTip(hint);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The position chosen in a rule list, counted from 1; 0 when nothing is chosen.
+QString ChosenPosition(const QComboBox* list) {
+    return QString::number(list->currentIndex() + 1);
+}
+
+// A rule value as a list position; values out of range choose nothing.
+int ListIndex(int value, const QComboBox* list) {
+    return value >= 1 && value <= list->count() ? value - 1 : -1;
+}
+
+} // namespace
+
+TfrmCityListMan::TfrmCityListMan(QWidget* parent, const QString& path)
+    : QDialog(parent), path_(path) {
+    BuildControls();
+    FormCreate();
+}
+
+TfrmCityListMan::~TfrmCityListMan() {
+    FormDestroy();
+}
+
+bool TfrmCityListMan::IsValidNumber(const QString& text) {
+    // No exponent: what fits into eight characters then always reads back as typed.
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    return number.match(text.trimmed()).hasMatch();
+}
+
+QString TfrmCityListMan::RuleText(int weekno, int dayofweek, int month) {
+    if (weekno < 1 || weekno > kOccurrences.size() || dayofweek < 1 ||
+        dayofweek > kWeekdays.size() || month < 1 || month > kMonths.size())
+        return {};
+    return kOccurrences[weekno - 1] + u' ' + kWeekdays[dayofweek - 1] + QStringLiteral(" of ") +
+           kMonths[month - 1];
+}
+
+void TfrmCityListMan::BuildControls() {
+    setWindowTitle(tr("City and Time Zone Manager"));
+    setMinimumSize(800, 560);
+    resize(845, 640);
+
+    auto* title = new QLabel(tr("City and Time Zone Manager"), this);
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.25);
+    title->setFont(bold);
+    title_ = title;
+
+    lvCity = new QTableWidget(0, static_cast<int>(std::size(kColumnWidths)), this);
+    lvCity->setHorizontalHeaderLabels({tr("City Name"), tr("UTC Offset"), tr("Longitude"),
+                                       tr("Lattitude"), tr("DST"), tr("Starts"), tr("Ends")});
+    for (int column = 0; column < lvCity->columnCount(); ++column)
+        lvCity->setColumnWidth(column, kColumnWidths[column]);
+    lvCity->verticalHeader()->hide();
+    lvCity->setShowGrid(true);
+    lvCity->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvCity->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvCity->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvCity->setWordWrap(false);
+
+    controls_ = new QWidget(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(BuildDetails());
+    top->addWidget(BuildRule());
+    top->addWidget(BuildButtons());
+    auto* search = new QGroupBox(controls_);
+    auto* searchLayout = new QHBoxLayout(search);
+    edCountry = MakeEdit(kNameLength, search);
+    searchLayout->addWidget(new QLabel(tr("Search city"), search));
+    searchLayout->addWidget(edCountry, 1);
+    auto* layout = new QVBoxLayout(controls_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(top);
+    layout->addWidget(search);
+    layout->addStretch();
+
+    connect(lvCity, &QTableWidget::itemSelectionChanged, this, &TfrmCityListMan::lvCitySelectItem);
+    connect(cbDST, &QCheckBox::clicked, this, &TfrmCityListMan::cbDSTClick);
+    connect(btnClear, &QPushButton::clicked, this, &TfrmCityListMan::btnClearClick);
+    connect(btnNew, &QPushButton::clicked, this, &TfrmCityListMan::btnNewClick);
+    connect(btnSave, &QPushButton::clicked, this, &TfrmCityListMan::btnSaveClick);
+    connect(btnDelete, &QPushButton::clicked, this, &TfrmCityListMan::btnDeleteClick);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(edCountry, &QLineEdit::textChanged, this, &TfrmCityListMan::edCountryChange);
+}
+
+QWidget* TfrmCityListMan::BuildDetails() {
+    auto* group = new QGroupBox(tr("Time Zone Details"), controls_);
+    edCityName = MakeEdit(kNameLength, group);
+    edUTC = MakeEdit(kNumberLength, group);
+    edLong = MakeEdit(kNumberLength, group);
+    edLat = MakeEdit(kNumberLength, group);
+    auto* offset = new QHBoxLayout;
+    offset->addWidget(edUTC);
+    offset->addWidget(new QLabel(tr("Add + sign for positive  number"), group));
+    auto* form = new QFormLayout(group);
+    form->addRow(tr("City Name"), edCityName);
+    form->addRow(tr("UTC Offset"), offset);
+    form->addRow(tr("Longitude"), edLong);
+    form->addRow(tr("Latitude"), edLat);
+    return group;
+}
+
+QWidget* TfrmCityListMan::BuildRule() {
+    auto* group = new QGroupBox(tr("Daylight Saving Time"), controls_);
+    cbDST = new QCheckBox(tr("DST Enabled"), group);
+    cbWeek = MakeRuleList(kOccurrences, group);
+    cbDay = MakeRuleList(kWeekdays, group);
+    cbmonth = MakeRuleList(kMonths, group);
+    cbWeek1 = MakeRuleList(kOccurrences, group);
+    cbDay1 = MakeRuleList(kWeekdays, group);
+    cbmonth1 = MakeRuleList(kMonths, group);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(cbDST, 0, 0, 1, 4);
+    grid->addWidget(new QLabel(tr("DST Starts:"), group), 1, 0);
+    grid->addWidget(cbWeek, 1, 1);
+    grid->addWidget(cbDay, 1, 2);
+    grid->addWidget(cbmonth, 1, 3);
+    grid->addWidget(new QLabel(tr("DST Ends:"), group), 2, 0);
+    grid->addWidget(cbWeek1, 2, 1);
+    grid->addWidget(cbDay1, 2, 2);
+    grid->addWidget(cbmonth1, 2, 3);
+    grid->setRowStretch(3, 1);
+    return group;
+}
+
+QWidget* TfrmCityListMan::BuildButtons() {
+    auto* buttons = new QWidget(controls_);
+    btnClear = MakeButton(tr("&New Entry"), tr("Clear contents to add a new city"), buttons);
+    btnNew = MakeButton(tr("&Save City"), tr("Type in details of new city and click this button"),
+                        buttons);
+    btnSave = MakeButton(tr("&Update City"),
+                         tr("Select a city, modify settings and click this button"), buttons);
+    btnDelete =
+        MakeButton(tr("&Delete Selected City"),
+                   tr("Select a city from list and click to remove from city database"), buttons);
+    btnClose = MakeButton(tr("Close"), tr("Close this window"), buttons);
+    auto* layout = new QVBoxLayout(buttons);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : {btnClear, btnNew, btnSave, btnDelete, btnClose})
+        layout->addWidget(button);
+    layout->addStretch();
+    return buttons;
+}
+
+void TfrmCityListMan::FormCreate() {
+    switch (document_.Load(path_)) {
+    case CityDocument::LoadStatus::Loaded:
+        state_ = FileState::Loaded;
+        break;
+    case CityDocument::LoadStatus::Missing:
+        // A new list: written only once the user adds a city, so an untouched missing
+        // file can still be replaced by the installed copy at the next start.
+        state_ = FileState::Missing;
+        document_.Clear();
+        break;
+    case CityDocument::LoadStatus::Failed:
+        state_ = FileState::Unreadable;
+        loadError_ = document_.Error();
+        document_.Clear();
+        // Changes could never be written: offer none.
+        for (QPushButton* button : {btnNew, btnSave, btnDelete})
+            button->setEnabled(false);
+        break;
+    }
+    LoadCityRows(false);
+}
+
+void TfrmCityListMan::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (loadError_.isEmpty())
+        return;
+    const QString text = loadError_ + tr("\n\nThe city file is left as it is; this window cannot "
+                                         "change it until the file can be read.");
+    loadError_.clear();
+    QTimer::singleShot(0, this, [this, text] { QMessageBox::critical(this, tr("Error"), text); });
+}
+
+void TfrmCityListMan::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TfrmCityListMan::FormResize() {
+    const int listWidth = width() - kListWidthMargin;
+    const int listHeight = height() - kListHeightMargin;
+    title_->setGeometry(kListLeft, 6, listWidth, kListTop - 10);
+    lvCity->setGeometry(kListLeft, kListTop, listWidth, listHeight);
+    const int controlsTop = kListTop + listHeight + 8;
+    controls_->setGeometry(kListLeft, controlsTop, listWidth, height() - controlsTop - 6);
+}
+
+void TfrmCityListMan::LoadCityRows(bool filtered) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString search = AsciiUpper(edCountry->text());
+    const bool everyCity = !filtered || search.trimmed().isEmpty();
+    const std::vector<TCityItem> cities = document_.Cities(LongitudeSign::AsStored);
+    const std::vector<CityDocument::Values> texts = document_.CityTexts();
+
+    const QSignalBlocker quiet(lvCity);
+    lvCity->setUpdatesEnabled(false);
+    lvCity->clearSelection();
+    lvCity->setRowCount(0);
+    cities_.clear();
+    for (std::size_t i = 0; i < cities.size(); ++i) {
+        if (!everyCity && !AsciiUpper(cities[i].name).contains(search))
+            continue;
+        const int row = lvCity->rowCount();
+        lvCity->insertRow(row);
+        cities_.push_back(cities[i]);
+        auto* name = new CityNameItem;
+        name->setData(Qt::UserRole, static_cast<int>(cities_.size() - 1));
+        lvCity->setItem(row, NameColumn, name);
+        SetRowTexts(row, cities[i],
+                    texts[i][static_cast<std::size_t>(CityDocument::Field::Offset)]);
+    }
+    lvCity->sortItems(NameColumn);
+    lvCity->setUpdatesEnabled(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmCityListMan::SetRowTexts(int row, const TCityItem& city, const QString& offset) {
+    const bool dst = city.dst != 0;
+    const QString texts[] = {
+        city.name,
+        offset,
+        QString::number(city.lon),
+        QString::number(city.lat),
+        dst ? tr("Enabled") : QString(),
+        dst ? RuleText(city.weekno, city.dayofweek, city.month) : QString(),
+        dst ? RuleText(city.weekno1, city.dayofweek1, city.month1) : QString(),
+    };
+    for (int column = 0; column < lvCity->columnCount(); ++column) {
+        QTableWidgetItem* item = lvCity->item(row, column);
+        if (item == nullptr) {
+            item = new QTableWidgetItem;
+            lvCity->setItem(row, column, item);
+        }
+        item->setText(texts[column]);
+    }
+}
+
+int TfrmCityListMan::SelectedRow() const {
+    const QList<QTableWidgetItem*> selected = lvCity->selectedItems();
+    return selected.isEmpty() ? -1 : selected.first()->row();
+}
+
+void TfrmCityListMan::lvCitySelectItem() {
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    const auto index =
+        static_cast<std::size_t>(lvCity->item(row, NameColumn)->data(Qt::UserRole).toInt());
+    const TCityItem& city = cities_[index];
+    edCityName->setText(lvCity->item(row, NameColumn)->text());
+    edUTC->setText(lvCity->item(row, OffsetColumn)->text());
+    edLong->setText(lvCity->item(row, LonColumn)->text());
+    edLat->setText(lvCity->item(row, LatColumn)->text());
+    cbDST->setChecked(city.dst != 0);
+    cbDSTClick();
+    const std::pair<QComboBox*, int> choices[] = {
+        {cbWeek, city.weekno},   {cbDay, city.dayofweek},   {cbmonth, city.month},
+        {cbWeek1, city.weekno1}, {cbDay1, city.dayofweek1}, {cbmonth1, city.month1}};
+    for (const auto& [list, value] : choices)
+        list->setCurrentIndex(ListIndex(value, list));
+}
+
+void TfrmCityListMan::cbDSTClick() {
+    for (QComboBox* list : {cbWeek, cbDay, cbmonth, cbWeek1, cbDay1, cbmonth1})
+        list->setEnabled(cbDST->isChecked());
+}
+
+void TfrmCityListMan::btnClearClick() {
+    for (QLineEdit* edit : {edCityName, edUTC, edLong, edLat})
+        edit->clear();
+    cbDST->setChecked(false);
+    cbDSTClick();
+    for (QComboBox* list : {cbWeek, cbDay, cbmonth, cbWeek1, cbDay1, cbmonth1})
+        list->setCurrentIndex(0);
+    edCountry->clear();
+}
+
+QString TfrmCityListMan::InputProblem(bool checkRuleLists) const {
+    if (edCityName->text().trimmed().isEmpty())
+        return tr("Please enter city name!");
+    if (!IsValidNumber(edUTC->text()))
+        return tr("Please enter correct UTC offset!");
+    if (!IsValidNumber(edLong->text()))
+        return tr("Please enter correct Longitude!");
+    if (!IsValidNumber(edLat->text()))
+        return tr("Please enter correct Latitude!");
+    if (checkRuleLists && cbDST->isChecked()) {
+        for (const QComboBox* list : {cbWeek, cbDay, cbmonth, cbWeek1, cbDay1, cbmonth1}) {
+            if (list->currentIndex() < 0)
+                return tr("Please enter correct values for DST start and end time!");
+        }
+    }
+    return {};
+}
+
+CityDocument::Values TfrmCityListMan::EnteredValues() const {
+    const bool dst = cbDST->isChecked();
+    const auto rule = [dst](const QComboBox* list) {
+        return dst ? ChosenPosition(list) : QStringLiteral("0");
+    };
+    return {edCityName->text().trimmed(),
+            edUTC->text().trimmed(),
+            edLong->text().trimmed(),
+            edLat->text().trimmed(),
+            dst ? QStringLiteral("1") : QStringLiteral("0"),
+            rule(cbWeek),
+            rule(cbDay),
+            rule(cbmonth),
+            rule(cbWeek1),
+            rule(cbDay1),
+            rule(cbmonth1)};
+}
+
+// Only the rows the search shows are looked at, and a name counts as listed when it
+// occurs anywhere in a listed name.
+bool TfrmCityListMan::IsNameListed(const QString& name) const {
+    for (int row = 0; row < lvCity->rowCount(); ++row) {
+        if (lvCity->item(row, NameColumn)->text().contains(name, Qt::CaseSensitive))
+            return true;
+    }
+    return false;
+}
+
+void TfrmCityListMan::Warn(const QString& caption, const QString& text) {
+    QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, this).exec();
+}
+
+void TfrmCityListMan::btnNewClick() {
+    if (const QString problem = InputProblem(true); !problem.isEmpty()) {
+        Warn(tr("Warning"), problem);
+        return;
+    }
+    const CityDocument::Values values = EnteredValues();
+    if (IsNameListed(values[0])) {
+        Warn(tr("Warning!"), tr("This city name already present in the list!"));
+        return;
+    }
+    document_.Append(values);
+    changed_ = true;
+    LoadCityRows(true);
+}
+
+void TfrmCityListMan::btnSaveClick() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        Warn(tr("Warning"), tr("Please select a city from the list for modification!"));
+        return;
+    }
+    if (const QString problem = InputProblem(false); !problem.isEmpty()) {
+        Warn(tr("Warning"), problem);
+        return;
+    }
+    const CityDocument::Values values = EnteredValues();
+    QTableWidgetItem* nameItem = lvCity->item(row, NameColumn);
+    changed_ |= document_.UpdateFirst(nameItem->text(), values);
+
+    TCityItem& city = cities_[static_cast<std::size_t>(nameItem->data(Qt::UserRole).toInt())];
+    city.name = values[0];
+    city.tzd = ParseDecimal(values[1]) / kHoursPerDay;
+    city.lon = ParseRoundedWholeNumber(values[2]);
+    city.lat = ParseRoundedWholeNumber(values[3]);
+    int* const rule[] = {&city.dst,     &city.weekno,     &city.dayofweek, &city.month,
+                         &city.weekno1, &city.dayofweek1, &city.month1};
+    for (std::size_t i = 0; i < std::size(rule); ++i)
+        *rule[i] = ParseWholeNumber(values[i + 4]);
+    {
+        const QSignalBlocker quiet(lvCity);
+        SetRowTexts(row, city, values[1]);
+        lvCity->sortItems(NameColumn);
+    }
+    lvCity->scrollToItem(nameItem);
+}
+
+void TfrmCityListMan::btnDeleteClick() {
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, tr("Warning"), tr("Are you sure you want to delete the city?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes &&
+        document_.RemoveFirst(lvCity->item(row, NameColumn)->text())) {
+        changed_ = true;
+        LoadCityRows(true);
+    }
+    document_.DropEmptyElements();
+}
+
+void TfrmCityListMan::edCountryChange() {
+    LoadCityRows(true);
+}
+
+void TfrmCityListMan::done(int /*result*/) {
+    FormDestroy();
+    QDialog::done(QDialog::Accepted);
+}
+
+// The whole list is written back on every close, changed or not, except over a file that
+// could not be read, and a missing file stays missing until a city is added.
+void TfrmCityListMan::FormDestroy() {
+    if (saved_)
+        return;
+    saved_ = true;
+    if (state_ == FileState::Unreadable || (state_ == FileState::Missing && !changed_))
+        return;
+    const QString error = document_.Save(path_);
+    if (!error.isEmpty() && isVisible())
+        QMessageBox::critical(this, tr("Error"),
+                              tr("The city file could not be saved:\n%1").arg(error));
+}

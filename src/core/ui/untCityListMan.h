@@ -1,0 +1,94 @@
+#pragma once
+
+#include "citydocument.h"
+#include "folders.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// "City and Time Zone Manager", the one editor of the city file: every city with its UTC
+// offset, position and daylight-saving rule; add, change and delete cities. The file is
+// written when the window closes, atomically, and never over a file that could not be
+// read: the user is told, and that file stays as it was.
+class TfrmCityListMan : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmCityListMan(QWidget* parent = nullptr,
+                             const QString& path = CityDataFolder() +
+                                                   QStringLiteral("citydata.dat"));
+    ~TfrmCityListMan() override;
+
+    // A number the city file can hold: optional sign, digits, "." as decimal point.
+    static bool IsValidNumber(const QString& text);
+    // "Second Sunday of March"; empty when a value is out of range.
+    static QString RuleText(int weekno, int dayofweek, int month);
+
+    QTableWidget* lvCity;
+    QLineEdit* edCityName;
+    QLineEdit* edUTC;
+    QLineEdit* edLong;
+    QLineEdit* edLat;
+    QCheckBox* cbDST;
+    QComboBox* cbWeek;
+    QComboBox* cbDay;
+    QComboBox* cbmonth;
+    QComboBox* cbWeek1;
+    QComboBox* cbDay1;
+    QComboBox* cbmonth1;
+    QLineEdit* edCountry;
+    QPushButton* btnClear;
+    QPushButton* btnNew;
+    QPushButton* btnSave;
+    QPushButton* btnDelete;
+    QPushButton* btnClose;
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    enum class FileState { Loaded, Missing, Unreadable };
+
+    void BuildControls();
+    QWidget* BuildDetails();
+    QWidget* BuildRule();
+    QWidget* BuildButtons();
+    void FormCreate();
+    void FormResize();
+    void FormDestroy();
+    void LoadCityRows(bool filtered);
+    void SetRowTexts(int row, const TCityItem& city, const QString& offset);
+    void lvCitySelectItem();
+    void cbDSTClick();
+    void btnClearClick();
+    void btnNewClick();
+    void btnSaveClick();
+    void btnDeleteClick();
+    void edCountryChange();
+
+    QString InputProblem(bool checkRuleLists) const;
+    CityDocument::Values EnteredValues() const;
+    bool IsNameListed(const QString& name) const;
+    int SelectedRow() const;
+    void Warn(const QString& caption, const QString& text);
+
+    QString path_;
+    CityDocument document_;
+    FileState state_ = FileState::Missing;
+    QString loadError_;
+    bool changed_ = false;
+    bool saved_ = false;
+    std::vector<TCityItem> cities_; // one per row; the row's first cell holds the index
+    QWidget* title_ = nullptr;
+    QWidget* controls_ = nullptr;
+};
