@@ -1,0 +1,159 @@
+// The main window on the offscreen platform, with an injected clock and its own
+// settings and data folders.
+#include "citytable.h"
+#include "datelocale.h"
+#include "fakeclock.h"
+#include "main.h"
+#include "settings.h"
+#include "settingsvalues.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<TWorldClock> window_;
+    std::unique_ptr<TWCSettings> settings_;
+
+    // A fresh user: empty settings and data folders, then the window and its settings.
+    void Start() {
+        window_ = std::make_unique<TWorldClock>();
+        settings_ = std::make_unique<TWCSettings>(*window_);
+        window_->SetSettings(settings_.get());
+        QCOMPARE(settings_->FormCreate(), QString());
+    }
+
+private slots:
+    void initTestCase() { SetCurrentDateLocale(DateLocale::English()); }
+
+    void init() {
+        home_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", home_->filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", home_->filePath("data").toUtf8());
+    }
+
+    void cleanup() {
+        settings_.reset();
+        window_.reset();
+    }
+
+    void firstRunCopiesTheCityFile() {
+        Start();
+        QVERIFY(QFile::exists(home_->filePath("data/LumenoWorldClock/citydata.dat")));
+        QVERIFY(CityTable().size() >= 1000);
+    }
+
+    void windowSize_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("checked"); // the size item checked, -1 none
+        QTest::newRow("default 3") << 3 << 800 << 3;
+        QTest::newRow("8") << 8 << 2000 << 8;
+        QTest::newRow("9 is 400 and unchecked") << 9 << 400 << -1;
+        QTest::newRow("-1 is 400 and unchecked") << -1 << 400 << -1;
+    }
+    void windowSize() {
+        QFETCH(int, stored);
+        QFETCH(int, width);
+        QFETCH(int, checked);
+        WriteSetting(Settings::WindowSize, stored);
+        Start();
+        QCOMPARE(window_->Display()->size(), QSize(width, width / 2));
+        for (std::size_t i = 0; i < window_->Actions().miSize.size(); ++i)
+            QCOMPARE(window_->Actions().miSize[i]->isChecked(), static_cast<int>(i) == checked);
+    }
+
+    // Every map command stores its setting at once and asks the next tick to redraw.
+    void mapCommandsStoreTheirSetting_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("shading off") << "Show Day-night Shading" << "Show Shadow" << "0";
+        QTest::newRow("view America") << "Centered on America" << "Map View" << "1";
+        QTest::newRow("view Australasia") << "Centered on Australasia" << "Map View" << "2";
+        QTest::newRow("date line") << "Show Date Line" << "Show Date Line" << "1";
+        QTest::newRow("date on map") << "Show Date on Map" << "Show Date" << "1";
+        QTest::newRow("24 hours") << "24 HRS" << "MapTimeFormat" << "HH:mm";
+        QTest::newRow("map size") << "1200 x 600" << "Window Size" << "5";
+    }
+    void mapCommandsStoreTheirSetting() {
+        QFETCH(QString, command);
+        QFETCH(QString, setting);
+        QFETCH(QString, stored);
+        Start();
+        FakeClock clock(EncodeDate(2026, 3, 5) + EncodeTime(10, 6, 17));
+        window_->show();
+        window_->TimerTimer();
+        QVERIFY(window_->MapReady());
+        QAction* action = nullptr;
+        for (QAction* a : window_->findChildren<QAction*>())
+            if (a->text() == command)
+                action = a;
+        QVERIFY2(action, qPrintable(command));
+        action->trigger();
+        QCOMPARE(ReadRegString(SettingsKey, setting, "unset"), stored);
+        QVERIFY(window_->Loop().RebuildRequested && window_->Loop().RedrawRequested);
+        window_->TimerTimer(); // served within one tick
+        QVERIFY(!window_->Loop().RebuildRequested && !window_->Loop().RedrawRequested);
+    }
+
+    void mouseTipCommandStoresOff() {
+        Start();
+        for (QAction* a : window_->findChildren<QAction*>())
+            if (a->text() == "Show Time at Mouse Position")
+                a->trigger();
+        QCOMPARE(ReadRegInteger(SettingsKey, "Show Tips", 9), 0);
+    }
+
+    void firstTickDrawsTheMap() {
+        Start();
+        FakeClock clock(EncodeDate(2026, 6, 21) + EncodeTime(12, 0, 17));
+        window_->show();
+        QVERIFY(window_->LoadingLabel()->isVisibleTo(window_.get()));
+        window_->TimerTimer();
+        QVERIFY(window_->MapReady());
+        QVERIFY(!window_->LoadingLabel()->isVisibleTo(window_.get()));
+        const Raster& view = window_->View();
+        const std::uint8_t* africa = view.Row(view.Height() / 2 - 20) + (view.Width() / 2 + 40) * 3;
+        QVERIFY(africa[0] + africa[1] + africa[2] > 60); // day, not black
+    }
+
+    void closeToTrayKeepsRunningAndExitCloses() {
+        WriteSetting(Settings::CloseToTray, 1);
+        Start();
+        window_->show();
+        window_->close();
+        QVERIFY(window_->IsMinimised());
+        QCOMPARE(ReadRegBinary(SettingsKey, "Window Position").status, BinaryValue::Status::Missing);
+        window_->ExitProgram();
+        QCOMPARE(ReadRegBinary(SettingsKey, "Window Position").status, BinaryValue::Status::Present);
+        QCOMPARE(ReadSetting(Settings::CloseToTray), 1); // still on at the next start
+    }
+
+    void mapTip_data() {
+        QTest::addColumn<int>("lonWest");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("15 degrees away") << 5 << true;
+        QTest::newRow("16 degrees away") << 6 << false;
+    }
+    void mapTip() {
+        QFETCH(int, lonWest);
+        QFETCH(bool, shown);
+        Start();
+        TCityItem city;
+        city.name = "Nowhere, Sea";
+        city.lat = 10;
+        city.lon = lonWest;
+        SetCityTable({city});
+        const QString tip = window_->MapTipText(400, 200); // latitude 0, longitude 0
+        QCOMPARE(!tip.isEmpty(), shown);
+        if (shown)
+            QVERIFY(tip.startsWith("Nowhere, Sea\n"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

@@ -1,0 +1,154 @@
+// The Program Options dialog and the map city dialog, against the real settings store.
+#include "citytable.h"
+#include "settings.h"
+#include "settingsvalues.h"
+#include "untAddRemCity.h"
+#include "wcsettings.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct FakeHost : SettingsHost {
+    NoHotKeys hotKeys{"no hot keys here"};
+    int sizes = 0;
+    int redraws = 0;
+    void DoWindowSize(int) override { ++sizes; }
+    void RequestRebuildAndRedraw() override { ++redraws; }
+    void ApplyWallpaperMode() override {}
+    void ShowTestBalloon() override {}
+    HotKeyService& HotKeys() override { return hotKeys; }
+};
+
+QStringList StoredBalloonCities() {
+    QStringList list;
+    ReadRegStrings(SettingsKey, "Balloon Cities", list);
+    return list;
+}
+
+} // namespace
+
+class TestWcSettings : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home_;
+    FakeHost host_;
+
+    void SelectInAllCities(TWCSettings& settings, const QString& name) {
+        auto* all = settings.findChild<QListWidget*>("lbAllCities2");
+        const auto found = all->findItems(name, Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        all->setCurrentItem(found.first());
+    }
+
+private slots:
+    void init() {
+        home_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", home_->filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", home_->filePath("data").toUtf8());
+        // The shipped city file as the user's own.
+        QDir().mkpath(home_->filePath("data/LumenoWorldClock"));
+        QFile::copy(QCoreApplication::applicationDirPath() + "/citydata.dat",
+                    home_->filePath("data/LumenoWorldClock/citydata.dat"));
+    }
+
+    void balloonCitiesRewrittenOnlyWhenChanged() {
+        WriteRegStrings(SettingsKey, "Balloon Cities", {"Paris, France"});
+        TWCSettings settings(host_);
+        QCOMPARE(settings.FormCreate(), QString());
+        QVERIFY(!settings.findChild<QPushButton*>()->isHidden());
+        WriteRegStrings(SettingsKey, "Balloon Cities", {"Changed, Elsewhere"});
+        settings.ApplyChanges();
+        QCOMPARE(StoredBalloonCities(), QStringList{"Changed, Elsewhere"});
+        // Adding a name already listed changes nothing in the list, yet counts as an edit.
+        SelectInAllCities(settings, "Paris, France");
+        settings.AddCity2();
+        settings.ApplyChanges();
+        QCOMPARE(StoredBalloonCities(), QStringList{"Paris, France"});
+    }
+
+    void applyDisabledAfterALoad() {
+        TWCSettings settings(host_);
+        settings.FormCreate();
+        QPushButton* apply = nullptr;
+        for (QPushButton* b : settings.findChildren<QPushButton*>())
+            if (b->text() == "Apply")
+                apply = b;
+        QVERIFY(apply);
+        QVERIFY(!apply->isEnabled());
+        settings.cbShowBalloonClick();
+        QVERIFY(apply->isEnabled());
+        settings.InitSettings();
+        QVERIFY(!apply->isEnabled());
+        QVERIFY(host_.sizes >= 2); // each load sets the map size
+    }
+
+    void ninthBalloonCityRefused() {
+        const QStringList eight{"Paris, France", "London, England", "Tokyo, Japan", "Sydney, Australia",
+                                "Singapore, Singapore", "New Delhi, India", "Rio de Janeiro, Brazil",
+                                "New York, New York"};
+        WriteRegStrings(SettingsKey, "Balloon Cities", eight);
+        TWCSettings settings(host_);
+        settings.FormCreate();
+        auto* shown = settings.findChild<QListWidget*>("lbDispCities2");
+        auto* add = settings.findChild<QPushButton*>("btnAddCity2");
+        QCOMPARE(shown->count(), 8);
+        SelectInAllCities(settings, "Cairo, Egypt");
+        settings.AddCity2();
+        QCOMPARE(shown->count(), 8);
+        QVERIFY(!add->isEnabled());
+        QCOMPARE(BalloonCityTable()[7].name.isEmpty(), false);
+    }
+
+    // The user's order on the map until the next options load sorts it.
+    void mapCitiesInTheUsersOrder() {
+        TWCSettings settings(host_);
+        settings.FormCreate();
+        TfrmAddRemCity dialog;
+        for (const char* name : {"Paris, France", "London, England"}) {
+            dialog.AvailableCities()->clearSelection();
+            dialog.AvailableCities()->findItems(name, Qt::MatchExactly).first()->setSelected(true);
+            dialog.btnAddClick();
+        }
+        dialog.cmdApplyClick();
+        QStringList stored;
+        ReadRegStrings(SettingsKey, "Display Cities", stored);
+        QCOMPARE(stored, QStringList({"Paris, France", "London, England"}));
+        QCOMPARE(MapCityTable()[0].name, QString("Paris"));
+        settings.InitSettings();
+        QCOMPARE(MapCityTable()[0].name, QString("London"));
+        QCOMPARE(MapCityTable()[1].name, QString("Paris"));
+    }
+
+    void addingSelectedKeepsTopToBottomOrderWithoutDuplicates() {
+        WriteRegStrings(SettingsKey, "Display Cities", {"Lima, Peru"});
+        TfrmAddRemCity dialog;
+        for (const char* name : {"Oslo, Norway", "Lima, Peru", "Cairo, Egypt"})
+            dialog.AvailableCities()->findItems(name, Qt::MatchExactly).first()->setSelected(true);
+        dialog.btnAddClick();
+        QStringList chosen;
+        for (int i = 0; i < dialog.SelectedCities()->count(); ++i)
+            chosen << dialog.SelectedCities()->item(i)->text();
+        QCOMPARE(chosen, QStringList({"Lima, Peru", "Cairo, Egypt", "Oslo, Norway"}));
+    }
+
+    void startAtLoginFollowsTheProgramPath() {
+        TWCSettings settings(host_);
+        settings.FormCreate();
+        auto* startup = settings.findChild<QCheckBox*>("cbStartup");
+        QVERIFY(!startup->isChecked());
+        startup->setChecked(true);
+        settings.ApplyChanges();
+        QCOMPARE(ReadRegString(RunKey, RunValueName, ""), QCoreApplication::applicationFilePath());
+        WriteRegString(RunKey, RunValueName, "/moved/elsewhere/tempora");
+        settings.InitSettings();
+        QVERIFY(!startup->isChecked());
+    }
+};
+
+QTEST_MAIN(TestWcSettings)
+#include "test_wcsettings.moc"
