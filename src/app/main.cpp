@@ -1,6 +1,11 @@
 #include "main.h"
 
 #include "aboutbox.h"
+#include "balloon.h"
+#include "dateformat.h"
+#include "hotkeys.h"
+#include "themes.h"
+#include "tray.h"
 #include "citytable.h"
 #include "clock.h"
 #include "fatalerror.h"
@@ -21,7 +26,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSessionManager>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -35,8 +39,7 @@ constexpr std::array<int, 9> kMapWidths{400, 480, 600, 800, 1000, 1200, 1600, 18
 
 TWorldClock::TWorldClock()
     : renderer_(ProgramFolder() + QStringLiteral("day.jpg"), ProgramFolder() + QStringLiteral("night.jpg")),
-      hotKeys_(std::make_unique<NoHotKeys>(
-          QStringLiteral("Global hot keys come with a later version of Ruriv Avivo."))) {
+      hotKeys_(MakeHotKeyService()) {
     setObjectName(QStringLiteral("TWorldClock"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -77,13 +80,9 @@ void TWorldClock::BuildWindow() {
     timer_->setInterval(1000);
     connect(timer_, &QTimer::timeout, this, &TWorldClock::TimerTimer);
 
-    tray_ = new QSystemTrayIcon(CommandIcon("app"), this);
-    tray_->setContextMenu(actions_.PopupMenu);
-    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-            btnMinimizeClick(true);
-    });
-    tray_->show();
+    tray_ = new TrayIcon(actions_.PopupMenu, this);
+    connect(tray_, &TrayIcon::ToggleWindow, this, [this] { btnMinimizeClick(true); });
+    connect(hotKeys_.get(), &HotKeyService::HotKeyPressed, this, &TWorldClock::HotKeyPressed);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
         sessionEnding_ = true; // the close that follows really closes and saves
     });
@@ -112,12 +111,15 @@ void TWorldClock::FormCreate() {
     for (std::size_t i = 0; i < actions_.miDateAlign.size(); ++i)
         actions_.miDateAlign[i]->setChecked(static_cast<int>(i) == alignment);
     theme_ = ReadSetting(Settings::Theme);
+    ApplyTheme(theme_);
+    if (theme_ == 0)
+        lblLoading_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     displayMapFont_ = DefaultMapFonts().windowCity;
     actions_.pmDialCodes->setVisible(QFile::exists(ProgramFolder() + QStringLiteral("dialcodes.dat")));
     ReadSetting(Settings::WindowPosition, this);
     startMinimised_ = ReadFlag(Settings::Minimized);
     showPopup_ = ReadFlag(Settings::ShowPopup);
-    actions_.miSwitchMonitor->setVisible(QGuiApplication::screens().size() >= 2);
+    actions_.miMonitor[1]->setVisible(QGuiApplication::screens().size() >= 2);
     setWindowTitle(kTitle);
 }
 
@@ -125,6 +127,48 @@ void TWorldClock::SetSettings(TWCSettings* settings) {
     settings_ = settings;
     connect(settings_, &TWCSettings::OptionsLoaded, this, &TWorldClock::OnOptionsLoaded);
     connect(settings_, &TWCSettings::OptionsApplied, this, &TWorldClock::OnOptionsApplied);
+}
+
+void TWorldClock::HotKeyPressed(int code) {
+    std::array<int, 5> rows{};
+    for (int i = 0; i < TWCSettings::kHotKeyRows; ++i)
+        rows[static_cast<std::size_t>(i)] = settings_ ? settings_->HotKeySlot(i) : 0;
+    switch (HotKeyRow(code, rows)) {
+    case 0:
+        btnMinimizeClick();
+        break;
+    case 1:
+        actions_.miCalendar->trigger();
+        break;
+    case 2:
+        actions_.miDialCodes->trigger();
+        break;
+    case 3:
+        actions_.miTimeFinder->trigger();
+        break;
+    case 4:
+        ShowCityList();
+        break;
+    default:
+        break;
+    }
+}
+
+void TWorldClock::ApplyTheme(int index) {
+    if (!SetTheme(index, ProgramFolder() + QStringLiteral("Skins/")))
+        return;
+    theme_ = index;
+    actions_.miTheme[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+void TWorldClock::SwitchMonitor(int monitor) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (monitor < 0 || monitor >= screens.size())
+        monitor = 0; // a stored monitor that is gone: the first
+    const QRect area = screens[monitor]->geometry();
+    const QRect frame = frameGeometry();
+    move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
+    WriteSetting(Settings::CurMonitor, monitor);
 }
 
 void TWorldClock::OnOptionsLoaded() {
@@ -152,6 +196,7 @@ void TWorldClock::OnOptionsLoaded() {
     actions_.miWallpaperRemoveOnExit->setChecked(o.removeWallpaperOnExit);
     settings_->SetStartMinimized(startMinimised_);
     showPopup_ = o.showPopup;
+    tray_->SetBalloonMode(o.balloon);
 }
 
 void TWorldClock::OnOptionsApplied() {
@@ -159,6 +204,7 @@ void TWorldClock::OnOptionsApplied() {
     displayMapFont_ = o.fonts.windowCity;
     startMinimised_ = o.startMinimized;
     showPopup_ = o.showPopup;
+    tray_->SetBalloonMode(o.balloon);
 }
 
 void TWorldClock::showEvent(QShowEvent* event) {
@@ -166,6 +212,8 @@ void TWorldClock::showEvent(QShowEvent* event) {
     if (shown_)
         return;
     shown_ = true;
+    // With one monitor the window starts centred on it, else on the stored one.
+    SwitchMonitor(QGuiApplication::screens().size() >= 2 ? ReadSetting(Settings::CurMonitor) : 0);
     loop_.RebuildRequested = true;
     loop_.RedrawRequested = true;
     timer_->start();
@@ -229,8 +277,12 @@ void TWorldClock::DrawView(TDateTime tickNow) {
 
 void TWorldClock::WriteWallpaper(TDateTime) {}
 
-void TWorldClock::UpdateTray(TDateTime, const QString& shortTime, const QString& longDate) {
-    tray_->setToolTip((shortTime + u' ' + longDate).left(127));
+void TWorldClock::UpdateTray(TDateTime tickNow, const QString& shortTime, const QString& longDate) {
+    tray_->Tick(shortTime, longDate, [this, tickNow] { return BalloonText(tickNow); });
+}
+
+QString TWorldClock::BalloonText(TDateTime localTime) const {
+    return GetBalloonText(localTime, options_.showUtc, BalloonCityTable());
 }
 
 void TWorldClock::DoWindowSize(int sizeIndex) {
@@ -263,7 +315,9 @@ void TWorldClock::RequestAll() {
 void TWorldClock::ApplyWallpaperMode() {}
 
 void TWorldClock::ShowTestBalloon() {
-    NotYet(QStringLiteral("The tray balloon"));
+    // The local time as it is, without the lead of the clock faces.
+    const TDateTime now = Now();
+    tray_->ShowBalloon(FormatDateTime(QStringLiteral("dddddd"), now), BalloonText(now));
 }
 
 HotKeyService& TWorldClock::HotKeys() {
@@ -271,13 +325,16 @@ HotKeyService& TWorldClock::HotKeys() {
 }
 
 void TWorldClock::btnMinimizeClick(bool fromTray) {
-    Q_UNUSED(fromTray);
+    if (fromTray)
+        tray_->CancelBalloon();
     if (!IsMinimised()) {
         // Never hide the only window into a tray that does not exist.
-        if (QSystemTrayIcon::isSystemTrayAvailable())
+        if (TrayIcon::Available()) {
             hide();
-        else
+            tray_->ShowMinimizedTip();
+        } else {
             showMinimized();
+        }
         actions_.miMinimize->setText(QStringLiteral("Restore"));
     } else {
         showNormal();
@@ -299,12 +356,13 @@ void TWorldClock::closeEvent(QCloseEvent* event) {
     WriteSetting(Settings::WindowPosition, this);
     WriteFlag(Settings::Minimized, startMinimised_);
     WriteSetting(Settings::Theme, theme_);
-    tray_->hide();
+    tray_->Hide();
     event->accept();
     qApp->quit();
 }
 
 void TWorldClock::ExitProgram() {
+    tray_->CancelBalloon();
     if (settings_)
         settings_->UncheckCloseToTray();
     timer_->stop();

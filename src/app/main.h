@@ -12,8 +12,8 @@
 #include <memory>
 
 class QLabel;
-class QSystemTrayIcon;
 class QTimer;
+class TrayIcon;
 
 // The main window: the tool bar over the live world map, the menus, and the one-second
 // clock loop that shades, draws and updates the tray.
@@ -88,6 +88,11 @@ private:
     void ChangeDateFont();
     void ChangeCityFont();
 
+    void HotKeyPressed(int code);
+    void ApplyTheme(int index);
+    void SwitchMonitor(int monitor);
+    QString BalloonText(TDateTime localTime) const;
+
     void ShowAddRemCity();
     void ShowCityList();
     void ShowAbout();
@@ -100,7 +105,7 @@ private:
     MainActions actions_;
     TWCSettings* settings_ = nullptr;
     std::unique_ptr<HotKeyService> hotKeys_;
-    QSystemTrayIcon* tray_ = nullptr;
+    TrayIcon* tray_ = nullptr;
     QWidget* toolBar_ = nullptr;
     QLabel* display_ = nullptr;
     QLabel* lblLoading_ = nullptr;

@@ -83,10 +83,15 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.miCalendar = Item(tools, QStringLiteral("Calendar at a glance"), "calendar");
     tools->addSeparator();
     QMenu* themes = tools->addMenu(QStringLiteral("Change Theme"));
-    const char* themeTexts[] = {"Default", "Office2007 Blue", "Shine", "Beijing", "Office2010 Blue", "MacOS2"};
+    const char* themeTexts[] = {"&Default OS Theme", "Office 2007 Theme", "Shine Theme",
+                                "Beijing Theme",     "Office 2010 Blue Theme", "Mac OS 2 Theme"};
+    auto* themeGroup = new QActionGroup(window);
     for (std::size_t i = 0; i < a.miTheme.size(); ++i)
-        a.miTheme[i] = Check(themes, QLatin1String(themeTexts[i]));
-    a.miSwitchMonitor = Item(tools, QStringLiteral("Switch to Monitor 2"));
+        a.miTheme[i] = themeGroup->addAction(Check(themes, QLatin1String(themeTexts[i])));
+    a.miTheme[0]->setVisible(false); // present, as the stored index 0 may name it
+    a.mnuSwitchMonitor = tools->addMenu(QStringLiteral("Switch Monitor"));
+    a.miMonitor = {Item(a.mnuSwitchMonitor, QStringLiteral("Switch to Monitor 1")),
+                   Item(a.mnuSwitchMonitor, QStringLiteral("Switch to Monitor 2"))};
     tools->addSeparator();
     a.miOptions = Item(tools, QStringLiteral("&Options"), "options");
 

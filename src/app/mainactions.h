@@ -50,7 +50,8 @@ struct MainActions {
     QAction* miConverter = nullptr;
     QAction* miCalendar = nullptr;
     std::array<QAction*, 6> miTheme{};
-    QAction* miSwitchMonitor = nullptr;
+    QMenu* mnuSwitchMonitor = nullptr;
+    std::array<QAction*, 2> miMonitor{}; // "Switch to Monitor 1" and "... 2"
     QAction* miOptions = nullptr;
     // Help
     QAction* miHelp = nullptr;

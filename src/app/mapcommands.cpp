@@ -45,7 +45,6 @@ void TWorldClock::ConnectCommands() {
         {a.miReminders, "Reminders"},
         {a.miConverter, "The time zone converter"},
         {a.miCalendar, "The calendar"},
-        {a.miSwitchMonitor, "Switching monitors"},
     };
     for (const auto& [action, feature] : later) {
         connect(action, &QAction::triggered, this, [this, action, feature] {
@@ -54,11 +53,10 @@ void TWorldClock::ConnectCommands() {
             NotYet(QLatin1String(feature));
         });
     }
-    for (QAction* theme : a.miTheme)
-        connect(theme, &QAction::triggered, this, [this, theme] {
-            theme->setChecked(false);
-            NotYet(QStringLiteral("Themes"));
-        });
+    for (std::size_t i = 0; i < a.miTheme.size(); ++i)
+        connect(a.miTheme[i], &QAction::triggered, this, [this, i] { ApplyTheme(static_cast<int>(i)); });
+    for (std::size_t i = 0; i < a.miMonitor.size(); ++i)
+        connect(a.miMonitor[i], &QAction::triggered, this, [this, i] { SwitchMonitor(static_cast<int>(i)); });
 }
 
 void TWorldClock::ConnectMapCommands() {

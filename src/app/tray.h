@@ -1,0 +1,44 @@
+#pragma once
+
+#include "datetime.h"
+
+#include <QObject>
+
+class QMenu;
+class QSystemTrayIcon;
+
+// The notification-area icon: its tooltip of the time and date, or in balloon mode a
+// balloon of city times while the pointer rests on it.
+class TrayIcon : public QObject {
+    Q_OBJECT
+public:
+    TrayIcon(QMenu* menu, QObject* parent);
+
+    // A tray host is running: hiding the window into the tray is safe.
+    static bool Available();
+
+    void SetBalloonMode(bool on);
+    bool BalloonMode() const { return balloonMode_; }
+    // The tray's duty of the clock tick. `balloonText` is asked for only when a balloon
+    // is due.
+    void Tick(const QString& shortTime, const QString& longDate,
+              const std::function<QString()>& balloonText);
+    void ShowBalloon(const QString& title, const QString& text);
+    void CancelBalloon();
+    // Once per user, the first time the window goes to the tray: where it went.
+    void ShowMinimizedTip();
+    void Hide();
+    int Countdown() const { return countdown_; }
+
+signals:
+    // A click that should bring the window back or send it to the tray.
+    void ToggleWindow();
+
+private:
+    void PollHover();
+
+    QSystemTrayIcon* icon_;
+    bool balloonMode_ = false;
+    bool hovering_ = false;
+    int countdown_ = -1; // 1 when the pointer entered, 0 when the balloon shows, -1 idle
+};

@@ -1,0 +1,117 @@
+#include "wallpapermode.h"
+
+#include "settings.h"
+#include "settingsvalues.h"
+#include "Utils.h"
+#include "wallpaperimage.h"
+
+namespace {
+const QString kFileName = QStringLiteral("wcwallpaper");
+}
+
+WallpaperMode::WallpaperMode(WallpaperService& service) : service_(service) {
+    ReadOptions();
+}
+
+void WallpaperMode::ReadOptions() {
+    on_ = ReadFlag(Settings::DesktopWallpaper);
+    fullHeight_ = ReadFlag(Settings::DesktopFullHeight);
+    removeOnExit_ = ReadFlag(Settings::DesktopRemoveOnExit);
+    dateAlignment_ = ReadSetting(Settings::DesktopDateTimePosition);
+}
+
+void WallpaperMode::SetOn(bool on) {
+    on_ = on;
+    WriteFlag(Settings::DesktopWallpaper, on);
+}
+
+void WallpaperMode::ToggleFullHeight() {
+    fullHeight_ = !fullHeight_;
+    WriteFlag(Settings::DesktopFullHeight, fullHeight_);
+    WallpaperSettingsChanged = true;
+}
+
+void WallpaperMode::ToggleRemoveOnExit() {
+    removeOnExit_ = !removeOnExit_;
+    WriteFlag(Settings::DesktopRemoveOnExit, removeOnExit_);
+    WallpaperSettingsChanged = true;
+}
+
+void WallpaperMode::SetDateAlignment(int alignment) {
+    dateAlignment_ = alignment;
+    WriteSetting(Settings::DesktopDateTimePosition, alignment);
+    WallpaperSettingsChanged = true;
+}
+
+void WallpaperMode::SettingsInitialised() {
+    ReadOptions();
+    WallpaperApplied = on_;
+    WallpaperSettingsChanged = false;
+}
+
+bool WallpaperMode::ApplyWallpaperMode() {
+    bool writeNext = false;
+    if (on_ && (WallpaperSettingsChanged || !WallpaperApplied)) {
+        // Centred: neither tiled nor stretched. These values only mean something to
+        // Windows; elsewhere each service centres the picture itself.
+        for (const QString& key : {DesktopKey, IeDesktopKey}) {
+            WriteRegString(key, QStringLiteral("TileWallpaper"), QStringLiteral("0"));
+            WriteRegString(key, QStringLiteral("WallpaperStyle"), QStringLiteral("0"));
+        }
+        writeNext = true;
+        WallpaperApplied = true;
+    }
+    if (WallpaperApplied && !on_) {
+        ClearWallpaper();
+        WallpaperApplied = false;
+    }
+    return writeNext;
+}
+
+bool WallpaperMode::WriteWallpaper(const MapViewSources& sources, const MapViewOptions& options,
+                                   bool showTimes, const FontWithColour& cityFont,
+                                   TDateTime localNow, QSize screen, QString* error) {
+    const QSize size = WallpaperSize(screen, fullHeight_);
+    if (size.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("There is no screen to size the wallpaper to.");
+        return false;
+    }
+    image_.Resize(size.width(), size.height());
+    MapViewOptions wallpaperOptions = options;
+    wallpaperOptions.dateAlignment = dateAlignment_;
+    DrawMapView(image_, sources, wallpaperOptions, showTimes, cityFont, localNow);
+    const QString file = WallpaperFile();
+    if (!SaveWallpaperBitmap(image_, file, error))
+        return false;
+    RememberUsersWallpaper();
+    return service_.Set(file, error);
+}
+
+// From the second write on the desktop shows our own file; remembering that would
+// lose the user's wallpaper for good, so "OldWall" keeps what it had.
+void WallpaperMode::RememberUsersWallpaper() {
+    const QString current = service_.Current();
+    if (!IsOwnWallpaper(current))
+        WriteSetting(Settings::OldWall, current);
+}
+
+bool WallpaperMode::ClearWallpaper(QString* error) {
+    QString previous = ReadSetting(Settings::OldWall);
+    if (IsOwnWallpaper(previous))
+        previous.clear();
+    return service_.Set(previous, error);
+}
+
+void WallpaperMode::MainWindowClosing() {
+    if (on_ && removeOnExit_)
+        ClearWallpaper();
+}
+
+QString WallpaperMode::WallpaperFile() {
+    return GetTempFolder() + u'/' + kFileName + QStringLiteral(".bmp");
+}
+
+bool WallpaperMode::IsOwnWallpaper(const QString& wallpaper) {
+    return wallpaper.contains(kFileName, Qt::CaseInsensitive);
+}
