@@ -1,20 +1,7 @@
 #pragma once
 
 #include "mapview.h"
-#include "settingsui.h"
-
-// The four fonts of the map, each with its colour.
-struct MapFonts {
-    FontWithColour mapDate;       // the date at the top of the window map
-    FontWithColour wallpaperDate; // the date at the top of the wallpaper
-    FontWithColour wallpaperCity; // city names and times on the wallpaper
-    FontWithColour windowCity;    // city names and times on the window map
-};
-
-// Tahoma and Arial where the system has them, close sans-serif faces otherwise.
-MapFonts DefaultMapFonts();
-// The stored fonts, each falling back to its default.
-MapFonts ReadMapFonts();
+#include "mapfonts.h"
 
 // The view options as stored: view, shading, date line, date, UTC, time format, date
 // alignment.
