@@ -68,6 +68,7 @@ QComboBox* MakeRuleList(const QStringList& items, QWidget* parent) {
     list->addItems(items);
     list->setCurrentIndex(-1);
     list->setEnabled(false);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return list;
 }
 
@@ -132,6 +133,7 @@ void TfrmCityListMan::BuildControls() {
     for (int column = 0; column < lvCity->columnCount(); ++column)
         lvCity->setColumnWidth(column, kColumnWidths[column]);
     lvCity->verticalHeader()->hide();
+    lvCity->verticalHeader()->setDefaultSectionSize(lvCity->fontMetrics().height() + 4);
     lvCity->setShowGrid(true);
     lvCity->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvCity->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -140,7 +142,7 @@ void TfrmCityListMan::BuildControls() {
 
     controls_ = new QWidget(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(BuildDetails());
+    top->addWidget(BuildDetails(), 1);
     top->addWidget(BuildRule());
     top->addWidget(BuildButtons());
     auto* search = new QGroupBox(controls_);
@@ -170,12 +172,10 @@ QWidget* TfrmCityListMan::BuildDetails() {
     edUTC = MakeEdit(kNumberLength, group);
     edLong = MakeEdit(kNumberLength, group);
     edLat = MakeEdit(kNumberLength, group);
-    auto* offset = new QHBoxLayout;
-    offset->addWidget(edUTC);
-    offset->addWidget(new QLabel(tr("Add + sign for positive  number"), group));
     auto* form = new QFormLayout(group);
     form->addRow(tr("City Name"), edCityName);
-    form->addRow(tr("UTC Offset"), offset);
+    form->addRow(tr("UTC Offset"), edUTC);
+    form->addRow(QString(), new QLabel(tr("Add + sign for positive  number"), group));
     form->addRow(tr("Longitude"), edLong);
     form->addRow(tr("Latitude"), edLat);
     return group;

@@ -1,0 +1,115 @@
+#include "untTZConv.h"
+
+#include "citynames.h"
+#include "citytable.h"
+#include "clock.h"
+#include "toolheader.h"
+#include "tzconvert.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QComboBox* MakeCityList(QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    return list;
+}
+
+TDateTime TimeOfDay(const QTime& time) {
+    return (time.hour() * 60 + time.minute()) * kOneMinute;
+}
+
+QTime CurrentTimeOfDay() {
+    const ClockTime now = DecodeTime(Now());
+    return QTime(now.hour, now.minute);
+}
+
+} // namespace
+
+TfrmTZConv::TfrmTZConv(QWidget* parent) : QDialog(parent) {
+    BuildControls();
+    FormCreate();
+}
+
+void TfrmTZConv::BuildControls() {
+    setWindowTitle(tr("Time Zone Converter"));
+    setFixedSize(355, 230);
+
+    dtpTime = new QTimeEdit(CurrentTimeOfDay(), this);
+    dtpTime->setDisplayFormat(QStringLiteral("hh:mm AP"));
+    cbFrom = MakeCityList(this);
+    cbTo = MakeCityList(this);
+    edTime = new QLineEdit(this);
+    edTime->setReadOnly(true);
+    btnCancel = new QPushButton(tr("Close"), this);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Select the time"), dtpTime);
+    form->addRow(tr("Convert from city"), cbFrom);
+    form->addRow(tr("Convert to city"), cbTo);
+    form->addRow(tr("The time will be"), edTime);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeToolHeader(tr("Time Zone Converter"), this));
+    layout->addLayout(form);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    // Esc closes the dialog as "Close" does.
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmTZConv::FormCreate() {
+    const CityLoadResult loaded = LoadCityData();
+    loadError_ = loaded.error;
+    fileCities_ = loaded.cities;
+    QStringList names;
+    for (const TCityItem& city : fileCities_)
+        names += city.name;
+    names = SortedForDisplay(names);
+    cbFrom->addItems(names);
+    cbTo->addItems(names);
+    if (!names.isEmpty()) {
+        cbFrom->setCurrentIndex(0);
+        cbTo->setCurrentIndex(0);
+    }
+    connect(cbFrom, &QComboBox::currentTextChanged, this, &TfrmTZConv::Recompute);
+    connect(cbTo, &QComboBox::currentTextChanged, this, &TfrmTZConv::Recompute);
+    connect(dtpTime, &QTimeEdit::timeChanged, this, &TfrmTZConv::Recompute);
+    Recompute();
+}
+
+void TfrmTZConv::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!loadError_.isEmpty()) {
+        QTimer::singleShot(0, this, [this, error = loadError_] {
+            QMessageBox::critical(this, tr("Error"), error);
+        });
+        loadError_.clear();
+    }
+}
+
+// The cities of the program's table; a city added since the program started is known
+// from the file just read.
+const TCityItem* TfrmTZConv::FindCity(const QString& name) const {
+    if (const TCityItem* city = FindCityByName(CityTable(), name))
+        return city;
+    return FindCityByName(fileCities_, name);
+}
+
+void TfrmTZConv::Recompute() {
+    edTime->setText(ConvertCityTime(TimeOfDay(dtpTime->time()), FindCity(cbFrom->currentText()),
+                                    FindCity(cbTo->currentText()), Now()));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "citydata.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTimeEdit;
+
+// "Time Zone Converter": a time of day in one city, shown as the time in another.
+class TfrmTZConv : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmTZConv(QWidget* parent = nullptr);
+
+    QTimeEdit* dtpTime;
+    QComboBox* cbFrom;
+    QComboBox* cbTo;
+    QLineEdit* edTime;
+    QPushButton* btnCancel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void FormCreate();
+    void Recompute();
+    const TCityItem* FindCity(const QString& name) const;
+
+    std::vector<TCityItem> fileCities_;
+    QString loadError_;
+};
