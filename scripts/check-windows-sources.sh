@@ -6,9 +6,11 @@ compiler=${1:-x86_64-w64-mingw32-g++-posix}
 top="$(cd "$(dirname "$0")/.." && pwd)"
 qt=/usr/include/x86_64-linux-gnu/qt6
 status=0
+# Every folder of our headers, as the build gives them to each target.
+includes=()
+while IFS= read -r dir; do includes+=(-I"$dir"); done < <(find "$top/src" -name '*.h' -printf '%h\n' | sort -u)
 while IFS= read -r file; do
-    dir=$(dirname "$file")
-    if ! "$compiler" -std=c++20 -fsyntax-only -Wall -Wextra -Werror -I"$dir" \
+    if ! "$compiler" -std=c++20 -fsyntax-only -Wall -Wextra -Werror "${includes[@]}" \
         -isystem "$qt" -isystem "$qt/QtCore" -isystem "$qt/QtGui" -isystem "$qt/QtWidgets" \
         "$file"; then
         echo "FAILED: $file"
