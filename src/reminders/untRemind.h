@@ -1,0 +1,80 @@
+#pragma once
+
+#include "reminder.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTimeEdit;
+
+// The reminder editor: a table of every reminder and a page to add or edit one. It
+// works on the owner's list directly; each change is announced so the owner can save.
+class TfrmRemind : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmRemind(TRemList& reminders, QWidget* parent = nullptr);
+
+signals:
+    // After every add, edit and delete.
+    void RemindersChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class Mode { Add = 0, Edit = 1 };
+
+    QWidget* MakeHeader();
+    QWidget* MakeAllPage();
+    QWidget* MakeOnePage();
+    void ConnectHandlers();
+
+    void FormCreate();
+    void FormShow();
+    void LoadCityData();
+    void LoadReminders();
+    void FillRow(int row, const TRemInfo& reminder);
+
+    void btnSetClick();
+    void btnModifyClick();
+    void lvwRemDblClick();
+    void btnDeleteClick();
+    void btnClearClick();
+    void btnSoundClick();
+    void btnPlayClick();
+    void btnCancelClick();
+
+    bool InputIsValid();
+    TRemInfo ReminderFromInput() const;
+    int SelectedRow() const;
+    void Warn(const QString& text);
+
+    TRemList& reminders_;
+    Mode mode_ = Mode::Add;
+    // The reminder that "&Edit" loaded: "&Set Reminder" writes back into it even when
+    // the table's selection has moved since.
+    qsizetype editedIndex_ = -1;
+
+    QTabWidget* pcRem = nullptr;
+    QWidget* tsAll = nullptr;
+    QWidget* tsOne = nullptr;
+    QTableWidget* lvwRem = nullptr;
+    QPushButton* btnModify = nullptr;
+    QPushButton* btnDelete = nullptr;
+    QDateEdit* dtpDate = nullptr;
+    QTimeEdit* dtpTime = nullptr;
+    QComboBox* cboCity = nullptr;
+    QPlainTextEdit* edMsg = nullptr;
+    QLineEdit* edSound = nullptr;
+    QPushButton* btnSound = nullptr;
+    QPushButton* btnPlay = nullptr;
+    QPushButton* btnSet = nullptr;
+    QPushButton* btnClear = nullptr;
+    QPushButton* btnCancel = nullptr;
+};

@@ -1,0 +1,325 @@
+#include "reminderservice.h"
+
+#include "citytable.h"
+#include "datelocale.h"
+#include "fakeclock.h"
+#include "folders.h"
+#include "messageboxcatcher.h"
+#include "reminderfile.h"
+#include "reminderfixtures.h"
+#include "soundplayer.h"
+#include "untRemShow.h"
+#include "untRemind.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace {
+
+// 09:05 PM in Tokyo on 5 March 2011.
+const TDateTime kTokyoMinuteUtc = Utc(2011, 3, 5, 12, 5, 20);
+
+QString FilePath() {
+    return CityDataFolder() + "reminders.dat";
+}
+
+QByteArray Read(const QString& path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    out.write(bytes);
+}
+
+QStringList Headings(const ReminderService& service) {
+    QStringList headings;
+    for (TfrmRemShow* popup : service.Popups()) {
+        if (popup->isVisible())
+            headings.append(popup->Heading());
+    }
+    return headings;
+}
+
+// Whether the reminder was already fired on disk when its sound started.
+QList<int> g_shownOnDiskWhenPlayed;
+void RecordFileState(const QString&) {
+    const ReminderLoadResult onDisk = LoadReminders(FilePath());
+    g_shownOnDiskWhenPlayed.append(onDisk.reminders.isEmpty() ? -1
+                                                              : onDisk.reminders.first().iShown);
+}
+
+// Runs `steps` once the editor is up, then closes it.
+void WhenEditorOpens(std::function<void(TfrmRemind*)> steps) {
+    QTimer::singleShot(0, [steps] {
+        auto* editor = qobject_cast<TfrmRemind*>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        steps(editor);
+        editor->reject();
+    });
+}
+
+} // namespace
+
+class TestReminderService : public QObject {
+    Q_OBJECT
+
+    QWidget mainWindow_;
+
+private slots:
+    void initTestCase() {
+        SetCurrentDateLocale(DateLocale::English());
+        SetCityTable(TestCities());
+    }
+    void init() {
+        QDir(CityDataFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(CityDataFolder()));
+        Write(CityDataFolder() + "citydata.dat", CityFileText({"Tokyo, Japan", "Paris, France"}));
+        g_shownOnDiskWhenPlayed.clear();
+        SoundRecorder::played.clear();
+        SetWavePlayer(&SoundRecorder::Record);
+    }
+    void cleanup() { SetWavePlayer(nullptr); }
+
+    void checksEveryTenSecondsFromTheStart() {
+        ReminderService service(&mainWindow_);
+        auto* timer = service.findChild<QTimer*>("tmrRem");
+        QVERIFY(timer);
+        QCOMPARE(timer->interval(), 10000);
+        QVERIFY(timer->isActive());
+        QVERIFY(!timer->isSingleShot());
+    }
+
+    void aMissingFileIsAnEmptyListWithoutMessage() {
+        MessageBoxCatcher boxes;
+        ReminderService service(&mainWindow_);
+        service.Load();
+        QTest::qWait(20);
+        QVERIFY(service.Reminders().isEmpty());
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void aDueReminderIsSavedFiredThenShown() {
+        TRemInfo reminder = Reminder("Tokyo, Japan", 2011, 3, 5, "09:05 PM", "Call home");
+        reminder.PlaySound = "/sounds/chime.wav";
+        QVERIFY(SaveReminders(FilePath(), {reminder}).isEmpty());
+        SetWavePlayer(&RecordFileState);
+        FakeClock clock(kTokyoMinuteUtc);
+
+        ReminderService service(&mainWindow_);
+        service.Load();
+        service.tmrRemTimer();
+        QCOMPARE(Headings(service), QStringList{"It is now 09:05 PM in Tokyo, Japan"});
+        QCOMPARE(service.Popups().first()->Message(), "Call home");
+        QCOMPARE(g_shownOnDiskWhenPlayed, QList<int>{1});
+        QCOMPARE(service.Reminders().first().iShown, 1);
+
+        service.tmrRemTimer(); // the next tick of the same minute
+        QCOMPARE(service.Popups().size(), 1);
+    }
+
+    void aRestartDoesNotFireItAgain() {
+        QVERIFY(SaveReminders(FilePath(), {Reminder("Tokyo, Japan", 2011, 3, 5, "09:05 PM")})
+                    .isEmpty());
+        FakeClock clock(kTokyoMinuteUtc);
+        {
+            ReminderService first(&mainWindow_);
+            first.Load();
+            first.tmrRemTimer();
+            QCOMPARE(first.Popups().size(), 1);
+        } // killed here: nothing else is saved
+        ReminderService second(&mainWindow_);
+        second.Load();
+        second.tmrRemTimer();
+        QVERIFY(second.Popups().isEmpty());
+    }
+
+    void twoDueRemindersShowTwoPopups() {
+        QVERIFY(SaveReminders(FilePath(), {Reminder("Tokyo, Japan", 2011, 3, 5, "09:05 PM", "one"),
+                                           Reminder("tokyo, japan", 2011, 3, 5, "09:05 PM", "two")})
+                    .isEmpty());
+        FakeClock clock(kTokyoMinuteUtc);
+        ReminderService service(&mainWindow_);
+        service.Load();
+        service.tmrRemTimer();
+        QCOMPARE(Headings(service), (QStringList{"It is now 09:05 PM in Tokyo, Japan",
+                                                 "It is now 09:05 PM in tokyo, japan"}));
+        for (TfrmRemShow* popup : service.Popups())
+            QVERIFY(popup->windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void closingAPopupNeitherEndsTheProgramNorLeaksIt() {
+        QVERIFY(SaveReminders(FilePath(), {Reminder("Tokyo, Japan", 2011, 3, 5, "09:05 PM")})
+                    .isEmpty());
+        FakeClock clock(kTokyoMinuteUtc);
+        QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+        ReminderService service(&mainWindow_); // the main window is hidden, as in the tray
+        service.Load();
+        service.tmrRemTimer();
+        QPointer<TfrmRemShow> popup = service.Popups().first();
+        popup->findChild<QPushButton*>("btnClose")->click();
+        QTRY_VERIFY(popup.isNull());
+        QCOMPARE(lastWindowClosed.size(), 0);
+    }
+
+    void openPopupsGoWithTheService() {
+        QVERIFY(SaveReminders(FilePath(), {Reminder("Tokyo, Japan", 2011, 3, 5, "09:05 PM")})
+                    .isEmpty());
+        FakeClock clock(kTokyoMinuteUtc);
+        QPointer<TfrmRemShow> popup;
+        {
+            ReminderService service(&mainWindow_);
+            service.Load();
+            service.tmrRemTimer();
+            popup = service.Popups().first();
+        }
+        QVERIFY(popup.isNull());
+    }
+
+    void theEditorSavesEveryChangeAtOnce() {
+        QVERIFY(
+            SaveReminders(FilePath(), {Reminder("Paris, France", 2011, 3, 5, "01:05 PM", "one"),
+                                       Reminder("Paris, France", 2011, 3, 6, "01:05 PM", "two")})
+                .isEmpty());
+        ReminderService service(&mainWindow_);
+        service.Load();
+        WhenEditorOpens([](TfrmRemind* editor) {
+            QCOMPARE(editor->windowModality(), Qt::WindowModal);
+            editor->findChild<QDateEdit*>("dtpDate")->setDate(QDate(2011, 3, 7));
+            editor->findChild<QTimeEdit*>("dtpTime")->setTime(QTime(0, 15));
+            editor->findChild<QComboBox*>("cboCity")->setCurrentIndex(0);
+            editor->findChild<QPlainTextEdit*>("edMsg")->setPlainText("three & <more>");
+            editor->findChild<QPushButton*>("btnSet")->click();
+            QCOMPARE(LoadReminders(FilePath()).reminders.size(), 3); // added: on disk
+
+            editor->findChild<QTableWidget*>("lvwRem")->selectRow(0);
+            editor->findChild<QPushButton*>("btnDelete")->click();
+            QCOMPARE(LoadReminders(FilePath()).reminders.size(), 2); // deleted: on disk
+        });
+        service.OpenEditor();
+        const TRemList onDisk = LoadReminders(FilePath()).reminders;
+        QCOMPARE(onDisk, service.Reminders());
+        QCOMPARE(onDisk.last(), Reminder("Tokyo, Japan", 2011, 3, 7, "12:15 AM", "three & <more>"));
+    }
+
+    // The editor is modal on the main window only: a popup that fires meanwhile can be
+    // closed without closing the editor first.
+    void aPopupThatFiresWhileTheEditorIsOpenCanBeClosed() {
+        QVERIFY(SaveReminders(FilePath(), {Reminder("Tokyo, Japan", 2011, 3, 5, "09:05 PM")})
+                    .isEmpty());
+        FakeClock clock(kTokyoMinuteUtc);
+        mainWindow_.show();
+        ReminderService service(&mainWindow_);
+        service.Load();
+        QPointer<TfrmRemShow> popup;
+        WhenEditorOpens([&](TfrmRemind*) {
+            service.tmrRemTimer();
+            popup = service.Popups().first();
+            QVERIFY(QTest::qWaitForWindowExposed(popup.data()));
+            auto* close = popup->findChild<QPushButton*>("btnClose");
+            // through the window system, where input to blocked windows is dropped
+            QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {},
+                              close->mapTo(popup.data(), close->rect().center()));
+            QTRY_VERIFY(popup.isNull());
+        });
+        service.OpenEditor();
+        mainWindow_.hide();
+        QVERIFY(popup.isNull());
+    }
+
+    void aBadDateIsReportedOnceAndTheFileAsItWasIsKept() {
+        TRemList three{Reminder("Tokyo, Japan", 2011, 3, 5, "09:05 PM", "one"),
+                       Reminder("Paris, France", 2011, 3, 5, "10:00 AM", "two"),
+                       Reminder("Paris, France", 2011, 3, 7, "11:00 PM", "three")};
+        QByteArray original = RemindersFileText(three);
+        original.replace("<remdate>05.03.2011</remdate>\r\n<remtime>10:00 AM",
+                         "<remdate>2011-03-05</remdate>\r\n<remtime>10:00 AM");
+        Write(FilePath(), original);
+
+        MessageBoxCatcher boxes;
+        ReminderService service(&mainWindow_);
+        service.Load();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.first().startsWith(
+            "Error occured while loading reminders, please contact the technical support"));
+        QCOMPARE(service.Reminders(), (TRemList{three[0], TRemInfo{}, three[2]}));
+
+        const QStringList copies = QDir(CityDataFolder()).entryList({"reminders.dat.unread-*"});
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(boxes.texts.first().contains(copies.first()));
+        QCOMPARE(Read(CityDataFolder() + copies.first()), original);
+
+        service.Save();
+        QCOMPARE(LoadReminders(FilePath()).reminders, service.Reminders());
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+
+    void aDamagedFileIsReportedAndKept() {
+        const QByteArray whole =
+            RemindersFileText({Reminder("Tokyo, Japan", 2011, 3, 5, "09:05 PM", "one"),
+                               Reminder("Paris, France", 2011, 3, 6, "10:00 AM", "two")});
+        const QByteArray damaged = whole.left(whole.indexOf("<remtime>10:00"));
+        Write(FilePath(), damaged);
+        MessageBoxCatcher boxes;
+        ReminderService service(&mainWindow_);
+        service.Load();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.first().contains("could not be read completely"));
+        QCOMPARE(service.Reminders().first(),
+                 Reminder("Tokyo, Japan", 2011, 3, 5, "09:05 PM", "one"));
+        const QStringList copies = QDir(CityDataFolder()).entryList({"reminders.dat.unread-*"});
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(Read(CityDataFolder() + copies.first()), damaged);
+    }
+
+    void aFailedSaveIsReportedOnceUntilSavingWorksAgain() {
+        MessageBoxCatcher boxes;
+        ReminderService service(&mainWindow_);
+        service.Load();
+        QVERIFY(QDir().mkpath(FilePath())); // a folder where the file should go
+        service.Save();
+        service.Save();
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.captions.first(), "Warning");
+        QVERIFY(boxes.texts.first().contains("reminders.dat"));
+
+        QVERIFY(QDir(FilePath()).removeRecursively());
+        service.Save();
+        QCOMPARE(Read(FilePath()), RemindersFileText({}));
+        QVERIFY(QFile::remove(FilePath()));
+        QVERIFY(QDir().mkpath(FilePath()));
+        service.Save();
+        QCOMPARE(boxes.texts.size(), 2);
+    }
+
+    void aReminderFiresEvenWhenItCannotBeSaved() {
+        QVERIFY(SaveReminders(FilePath(), {Reminder("Tokyo, Japan", 2011, 3, 5, "09:05 PM")})
+                    .isEmpty());
+        FakeClock clock(kTokyoMinuteUtc);
+        MessageBoxCatcher boxes;
+        ReminderService service(&mainWindow_);
+        service.Load();
+        QVERIFY(QFile::remove(FilePath()));
+        QVERIFY(QDir().mkpath(FilePath()));
+        service.tmrRemTimer();
+        QCOMPARE(service.Popups().size(), 1);
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestReminderService)
+#include "test_reminderservice.moc"

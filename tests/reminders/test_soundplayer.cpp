@@ -1,0 +1,49 @@
+// The system player: it returns at once and stays silent, without a message, when it
+// cannot play.
+
+#include "soundplayer.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QStringList g_played;
+void Record(const QString& path) {
+    g_played.append(path);
+}
+} // namespace
+
+class TestSoundPlayer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void playsThroughTheChosenPlayer() {
+        SetWavePlayer(&Record);
+        PlayWaveFile("/sounds/a.wav");
+        SetWavePlayer(nullptr);
+        PlayWaveFile(QString(TEMPORA_SOURCE_DIR) + "/no/such.wav");
+        QCOMPARE(g_played, QStringList{"/sounds/a.wav"});
+    }
+
+    void returnsAtOnceWhateverTheFile_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("shipped chime") << QString(TEMPORA_SOURCE_DIR "/assets/sounds/chime.wav");
+        QTest::newRow("missing") << "/no/such/sound.wav";
+        QTest::newRow("a folder") << QString(TEMPORA_SOURCE_DIR "/assets");
+        QTest::newRow("not a wave") << QString(TEMPORA_SOURCE_DIR "/assets/reminders.dat");
+        QTest::newRow("empty") << "";
+    }
+    void returnsAtOnceWhateverTheFile() {
+        QFETCH(QString, path);
+        QElapsedTimer timer;
+        timer.start();
+        SystemPlayWaveFile(path);
+        SystemPlayWaveFile(path); // a second sound replaces the first
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QTest::qWait(50); // loading in the background fails quietly
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSoundPlayer)
+#include "test_soundplayer.moc"
