@@ -5,7 +5,10 @@
 #include "dateformat.h"
 #include "hotkeys.h"
 #include "themes.h"
+#include "toolwindows.h"
+#include "dialcodefile.h"
 #include "tray.h"
+#include "reminderservice.h"
 #include "citytable.h"
 #include "clock.h"
 #include "fatalerror.h"
@@ -48,7 +51,9 @@ TWorldClock::TWorldClock()
     FormCreate();
 }
 
-TWorldClock::~TWorldClock() = default;
+TWorldClock::~TWorldClock() {
+    reminders_->Save();
+}
 
 void TWorldClock::BuildWindow() {
     actions_ = CreateMainActions(this, &toolBar_);
@@ -102,6 +107,8 @@ void TWorldClock::CheckBasicFiles() {
 
 void TWorldClock::FormCreate() {
     CheckBasicFiles();
+    reminders_ = new ReminderService(this);
+    reminders_->Load();
     options_.dateAlignment = ReadSetting(Settings::DesktopDateTimePosition);
     options_.mapTimeFormat = ReadSetting(Settings::MapTimeFormat);
     const bool twelve = options_.mapTimeFormat == QStringLiteral("hh:mm AM/PM");
@@ -115,7 +122,8 @@ void TWorldClock::FormCreate() {
     if (theme_ == 0)
         lblLoading_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     displayMapFont_ = DefaultMapFonts().windowCity;
-    actions_.pmDialCodes->setVisible(QFile::exists(ProgramFolder() + QStringLiteral("dialcodes.dat")));
+    actions_.pmDialCodes->setVisible(QFile::exists(DialCodesPath()));
+    SetToolWindowOwner(this);
     ReadSetting(Settings::WindowPosition, this);
     startMinimised_ = ReadFlag(Settings::Minimized);
     showPopup_ = ReadFlag(Settings::ShowPopup);
@@ -138,13 +146,13 @@ void TWorldClock::HotKeyPressed(int code) {
         btnMinimizeClick();
         break;
     case 1:
-        actions_.miCalendar->trigger();
+        ToggleCalendar();
         break;
     case 2:
-        actions_.miDialCodes->trigger();
+        ToggleDialCodes();
         break;
     case 3:
-        actions_.miTimeFinder->trigger();
+        ToggleTimeFinder();
         break;
     case 4:
         ShowCityList();

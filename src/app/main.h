@@ -14,6 +14,7 @@
 class QLabel;
 class QTimer;
 class TrayIcon;
+class ReminderService;
 
 // The main window: the tool bar over the live world map, the menus, and the one-second
 // clock loop that shades, draws and updates the tray.
@@ -106,6 +107,7 @@ private:
     TWCSettings* settings_ = nullptr;
     std::unique_ptr<HotKeyService> hotKeys_;
     TrayIcon* tray_ = nullptr;
+    ReminderService* reminders_ = nullptr;
     QWidget* toolBar_ = nullptr;
     QLabel* display_ = nullptr;
     QLabel* lblLoading_ = nullptr;

@@ -4,7 +4,9 @@
 #include "folders.h"
 #include "main.h"
 #include "settingsui.h"
+#include "reminderservice.h"
 #include "settingsvalues.h"
+#include "toolwindows.h"
 #include "untAddRemCity.h"
 #include "untCityList.h"
 #include "Utils.h"
@@ -25,6 +27,12 @@ void TWorldClock::ConnectCommands() {
             settings_->ShowOptions();
     });
     connect(a.miAbout, &QAction::triggered, this, &TWorldClock::ShowAbout);
+    connect(a.miCityManager, &QAction::triggered, this, [this] { ShowCityManager(this); });
+    connect(a.miConverter, &QAction::triggered, this, [this] { ShowTimeZoneConverter(this); });
+    connect(a.miTimeFinder, &QAction::triggered, this, [] { ShowTimeFinder(); });
+    connect(a.miDialCodes, &QAction::triggered, this, [] { ShowDialCodes(); });
+    connect(a.miCalendar, &QAction::triggered, this, [] { ShowCalendar(); });
+    connect(a.miReminders, &QAction::triggered, this, [this] { reminders_->OpenEditor(); });
     connect(a.miHelp, &QAction::triggered, this, &TWorldClock::OpenHelp);
 
     const std::pair<QAction*, const char*> later[] = {
@@ -39,12 +47,6 @@ void TWorldClock::ConnectCommands() {
         {a.miWallpaperRemoveOnExit, "The map as wallpaper"},
         {a.miScreenSaver, "The screensaver"},
         {a.miPreviewScreenSaver, "The screensaver"},
-        {a.miCityManager, "The City and Time Zone Manager"},
-        {a.miTimeFinder, "The time finder"},
-        {a.miDialCodes, "The international dial codes"},
-        {a.miReminders, "Reminders"},
-        {a.miConverter, "The time zone converter"},
-        {a.miCalendar, "The calendar"},
     };
     for (const auto& [action, feature] : later) {
         connect(action, &QAction::triggered, this, [this, action, feature] {

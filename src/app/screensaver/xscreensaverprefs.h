@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,8 +22,7 @@ QString EntryProgram(const QString& entry);
 // Makes `entry` the one display mode: it replaces the entry that runs the same program
 // (`program`, a file name) or goes at the end of the list, and "mode" and "selected"
 // point at it. Text without a list gets one.
-QString SelectDisplayMode(const QString& preferences, const QString& program,
-                          const QString& entry);
+QString SelectDisplayMode(const QString& preferences, const QString& program, const QString& entry);
 
 // Undoes SelectDisplayMode: the entry of `program` leaves the list, and where "mode" and
 // "selected" still point at it they get back their values in `before` (the preferences
@@ -31,6 +31,9 @@ QString SelectDisplayMode(const QString& preferences, const QString& program,
 // A list left empty that `before` did not have goes too.
 QString DeselectDisplayMode(const QString& preferences, const QString& program,
                             const std::optional<QString>& before);
+
+// The entries of the list, in order, each without its separators.
+QStringList DisplayModes(const QString& preferences);
 
 // Whether the list holds an entry of `program`, and whether it is the one selected.
 bool HasDisplayMode(const QString& preferences, const QString& program);

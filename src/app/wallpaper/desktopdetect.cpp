@@ -16,8 +16,8 @@ std::optional<WallpaperDesktop> DesktopNamed(const QString& name) {
         return WallpaperDesktop::Mate;
     if (n == u"x-cinnamon" || n.startsWith(u"cinnamon"))
         return WallpaperDesktop::Cinnamon;
-    if (n.startsWith(u"gnome") || n.startsWith(u"budgie") || n == u"unity" ||
-        n == u"pantheon" || n == u"ubuntu" || n == u"pop")
+    if (n.startsWith(u"gnome") || n.startsWith(u"budgie") || n == u"unity" || n == u"pantheon" ||
+        n == u"ubuntu" || n == u"pop")
         return WallpaperDesktop::Gnome;
     return std::nullopt;
 }

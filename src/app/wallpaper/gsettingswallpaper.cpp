@@ -16,19 +16,27 @@ bool IsUri(const QString& text) {
 } // namespace
 
 GSettingsWallpaper::Layout GSettingsWallpaper::Gnome() {
-    return {QStringLiteral("GNOME"), QStringLiteral("org.gnome.desktop.background"),
-            {QStringLiteral("picture-uri"), QStringLiteral("picture-uri-dark")}, true,
+    return {QStringLiteral("GNOME"),
+            QStringLiteral("org.gnome.desktop.background"),
+            {QStringLiteral("picture-uri"), QStringLiteral("picture-uri-dark")},
+            true,
             QStringLiteral("picture-options")};
 }
 
 GSettingsWallpaper::Layout GSettingsWallpaper::Cinnamon() {
-    return {QStringLiteral("Cinnamon"), QStringLiteral("org.cinnamon.desktop.background"),
-            {QStringLiteral("picture-uri")}, true, QStringLiteral("picture-options")};
+    return {QStringLiteral("Cinnamon"),
+            QStringLiteral("org.cinnamon.desktop.background"),
+            {QStringLiteral("picture-uri")},
+            true,
+            QStringLiteral("picture-options")};
 }
 
 GSettingsWallpaper::Layout GSettingsWallpaper::Mate() {
-    return {QStringLiteral("MATE"), QStringLiteral("org.mate.background"),
-            {QStringLiteral("picture-filename")}, false, QStringLiteral("picture-options")};
+    return {QStringLiteral("MATE"),
+            QStringLiteral("org.mate.background"),
+            {QStringLiteral("picture-filename")},
+            false,
+            QStringLiteral("picture-options")};
 }
 
 std::optional<QString> GSettingsWallpaper::Read(const QString& key) const {
@@ -42,7 +50,8 @@ bool GSettingsWallpaper::Write(const QString& key, const QString& value, QString
     const ToolResult result =
         RunTool(kTool, {QStringLiteral("set"), layout_.schema, key, GVariantStringLiteral(value)});
     if (!result.ok && error)
-        *error = QStringLiteral("The %1 wallpaper could not be set. %2").arg(layout_.name, result.error);
+        *error =
+            QStringLiteral("The %1 wallpaper could not be set. %2").arg(layout_.name, result.error);
     return result.ok;
 }
 
@@ -58,8 +67,7 @@ bool GSettingsWallpaper::Set(const QString& imagePath, QString* error) {
     const QStringList values = layout_.takesUri && IsUri(imagePath)
                                    ? imagePath.split(u'\n')
                                    : QStringList{ImageValue(imagePath)};
-    if (!imagePath.isEmpty() &&
-        !Write(layout_.optionsKey, QStringLiteral("centered"), error))
+    if (!imagePath.isEmpty() && !Write(layout_.optionsKey, QStringLiteral("centered"), error))
         return false;
     if (!Write(layout_.imageKeys.front(), values.front(), error))
         return false;

@@ -46,17 +46,18 @@ std::optional<QString> EvaluatePlasmaScript(const QString& script, QString* erro
 
 QString PlasmaSetWallpaperScript(const QString& image) {
     // A picture of the same name is read again only when the setting changes.
-    return QStringLiteral("var image = %1;\n"
-                          "var all = desktops();\n"
-                          "for (var i = 0; i < all.length; i++) {\n"
-                          "    var d = all[i];\n"
-                          "    d.wallpaperPlugin = \"org.kde.image\";\n"
-                          "    d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];\n"
-                          "    if (image !== \"\" && d.readConfig(\"Image\") == image)\n"
-                          "        d.writeConfig(\"Image\", \"\");\n"
-                          "    d.writeConfig(\"FillMode\", 6);\n"
-                          "    d.writeConfig(\"Image\", image);\n"
-                          "}\n")
+    return QStringLiteral(
+               "var image = %1;\n"
+               "var all = desktops();\n"
+               "for (var i = 0; i < all.length; i++) {\n"
+               "    var d = all[i];\n"
+               "    d.wallpaperPlugin = \"org.kde.image\";\n"
+               "    d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];\n"
+               "    if (image !== \"\" && d.readConfig(\"Image\") == image)\n"
+               "        d.writeConfig(\"Image\", \"\");\n"
+               "    d.writeConfig(\"FillMode\", 6);\n"
+               "    d.writeConfig(\"Image\", image);\n"
+               "}\n")
         .arg(ScriptLiteral(ImageUrl(image)));
 }
 
@@ -74,5 +75,7 @@ bool KdeWallpaper::Set(const QString& imagePath, QString* error) {
 }
 
 QString KdeWallpaper::Current() const {
-    return EvaluatePlasmaScript(PlasmaCurrentWallpaperScript(), nullptr).value_or(QString()).trimmed();
+    return EvaluatePlasmaScript(PlasmaCurrentWallpaperScript(), nullptr)
+        .value_or(QString())
+        .trimmed();
 }

@@ -1,8 +1,8 @@
 #include "wallpapermode.h"
 
+#include "Utils.h"
 #include "settings.h"
 #include "settingsvalues.h"
-#include "Utils.h"
 #include "wallpaperimage.h"
 
 namespace {
@@ -81,6 +81,13 @@ bool WallpaperMode::WriteWallpaper(const MapViewSources& sources, const MapViewO
     MapViewOptions wallpaperOptions = options;
     wallpaperOptions.dateAlignment = dateAlignment_;
     DrawMapView(image_, sources, wallpaperOptions, showTimes, cityFont, localNow);
+    // Qt names no temporary folder when $TMPDIR does not exist; the file would land in "/".
+    if (GetTempFolder().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The temporary folder \"%1\" does not exist.")
+                         .arg(qEnvironmentVariable("TMPDIR"));
+        return false;
+    }
     const QString file = WallpaperFile();
     if (!SaveWallpaperBitmap(image_, file, error))
         return false;

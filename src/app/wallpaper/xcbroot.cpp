@@ -76,9 +76,9 @@ X11PixelFormat XcbRoot::PixelFormat() const {
 
 xcb_atom_t XcbRoot::Atom(const char* name) const {
     const auto length = static_cast<std::uint16_t>(std::strlen(name));
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, length, name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, length, name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 std::optional<std::uint32_t> XcbRoot::PixmapProperty(const char* name) const {
@@ -93,8 +93,8 @@ std::optional<std::uint32_t> XcbRoot::PixmapProperty(const char* name) const {
 }
 
 void XcbRoot::SetPixmapProperty(const char* name, std::uint32_t pixmap) const {
-    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, Root(), Atom(name), XCB_ATOM_PIXMAP,
-                        32, 1, &pixmap);
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, Root(), Atom(name), XCB_ATOM_PIXMAP, 32,
+                        1, &pixmap);
 }
 
 QString XcbRoot::StringProperty(const char* name) const {

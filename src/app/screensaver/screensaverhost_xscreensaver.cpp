@@ -1,0 +1,154 @@
+// Linux and other X11 desktops: XScreenSaver. The program becomes one of its display
+// modes in ~/.xscreensaver and the one selected; the file as it was before is kept
+// beside it, and disabling gives the earlier selection back.
+#include "screensaverhost.h"
+
+#include "xscreensaverprefs.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <optional>
+
+namespace {
+
+const QString kDisplayName = QStringLiteral("Lumeno Ruriv Avivo");
+
+QString PreferencesPath() {
+    return QDir::homePath() + QStringLiteral("/.xscreensaver");
+}
+
+QString BackupPath() {
+    return PreferencesPath() + QStringLiteral(".tempora-backup");
+}
+
+// The line of the list, in the shell syntax XScreenSaver runs it with; empty for a
+// path that the list cannot carry safely (its backslashes and line breaks have meanings
+// of their own there).
+QString DisplayModeEntry(const QString& modulePath) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+,:@%=-]+$"));
+    static const QRegularExpression unsafe(QStringLiteral("['\\\\\\r\\n]"));
+    if (unsafe.match(modulePath).hasMatch())
+        return {};
+    const QString command =
+        plain.match(modulePath).hasMatch() ? modulePath : u'\'' + modulePath + u'\'';
+    return u'"' + kDisplayName + QStringLiteral("\"\t") + command + QStringLiteral(" --root");
+}
+
+ScreenSaverResult CannotChange(const QString& path, const QString& why) {
+    return {false,
+            QStringLiteral("Ruriv Avivo could not change the XScreenSaver settings in %1: %2")
+                .arg(QDir::toNativeSeparators(path), why)};
+}
+
+// The file's text; nothing when there is no file. `problem` says why it could not be read.
+std::optional<QString> ReadText(const QString& path, QString& problem) {
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = file.errorString();
+        return std::nullopt;
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+// Replaces the file at once, so a crash leaves the old one or the new one, never half.
+bool WriteText(const QString& path, const QString& text, QString& problem) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        problem = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Whether this user runs XScreenSaver now; nothing when that cannot be told.
+std::optional<bool> XScreenSaverRunning() {
+    if (!QFileInfo::exists(QStringLiteral("/proc/self/comm")))
+        return std::nullopt;
+    const uint me = QFileInfo(QStringLiteral("/proc/self")).ownerId();
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        const QString folder = processes.next();
+        QFile comm(folder + QStringLiteral("/comm"));
+        if (QFileInfo(folder).ownerId() == me && comm.open(QIODevice::ReadOnly) &&
+            comm.readAll().trimmed() == "xscreensaver")
+            return true;
+    }
+    return false;
+}
+
+// What the user should know after a change that worked.
+QString AfterEnabling() {
+    if (qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland")
+        return QStringLiteral("XScreenSaver works in X11 sessions only: Ruriv Avivo will be your "
+                              "screensaver when you log in to an X11 session.");
+    if (XScreenSaverRunning() == false)
+        return QStringLiteral("Ruriv Avivo is now the XScreenSaver display mode, but XScreenSaver "
+                              "is not running: start it with your session (\"xscreensaver "
+                              "--no-splash\") to see it.");
+    return {};
+}
+
+} // namespace
+
+QString ScreenSaverModuleName() {
+    return QStringLiteral("temporasave");
+}
+
+QString PreviewParameters() {
+    return QStringLiteral("/S");
+}
+
+ScreenSaverResult RegisterScreenSaver(const QString& modulePath) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xscreensaver")).isEmpty())
+        return {false, QStringLiteral("No supported screensaver host was found. Ruriv Avivo "
+                                      "runs as a display mode of XScreenSaver: install "
+                                      "XScreenSaver, then enable the screensaver again.")};
+    const QString entry = DisplayModeEntry(modulePath);
+    if (entry.isEmpty())
+        return CannotChange(PreferencesPath(),
+                            QStringLiteral("the program's folder has a name XScreenSaver cannot "
+                                           "run (quote, backslash or line break)"));
+    QString problem;
+    const QString text = ReadText(PreferencesPath(), problem).value_or(QString());
+    if (!problem.isEmpty())
+        return CannotChange(PreferencesPath(), problem);
+    const QString program = QFileInfo(modulePath).fileName();
+    // The user's own file, before any change of ours: what disabling goes back to.
+    if (!HasDisplayMode(text, program) && !WriteText(BackupPath(), text, problem))
+        return CannotChange(BackupPath(), problem);
+    const QString changed = SelectDisplayMode(text, program, entry);
+    if (changed != text && !WriteText(PreferencesPath(), changed, problem))
+        return CannotChange(PreferencesPath(), problem);
+    return {true, AfterEnabling()};
+}
+
+ScreenSaverResult UnregisterScreenSaver(const QString& modulePath) {
+    QString problem;
+    const std::optional<QString> text = ReadText(PreferencesPath(), problem);
+    if (!problem.isEmpty())
+        return CannotChange(PreferencesPath(), problem);
+    if (!text)
+        return {true, {}};
+    const std::optional<QString> before = ReadText(BackupPath(), problem);
+    problem.clear(); // an unreadable copy is as good as none: XScreenSaver's defaults
+    const QString changed = DeselectDisplayMode(*text, QFileInfo(modulePath).fileName(), before);
+    if (changed == *text)
+        return {true, {}};
+    // The user had no file: with our part gone, there is nothing of theirs to keep.
+    if (before && before->isEmpty() && changed.trimmed().isEmpty()) {
+        if (!QFile::remove(PreferencesPath()))
+            return CannotChange(PreferencesPath(), QStringLiteral("the file cannot be removed"));
+        return {true, {}};
+    }
+    if (!WriteText(PreferencesPath(), changed, problem))
+        return CannotChange(PreferencesPath(), problem);
+    return {true, {}};
+}
