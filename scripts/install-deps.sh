@@ -10,5 +10,6 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev \
     libjpeg62-turbo-dev libpugixml-dev libxcb1-dev libxcb-keysyms1-dev \
     libbenchmark-dev tzdata fonts-liberation g++-mingw-w64-x86-64-posix \
+    gsettings-desktop-schemas libglib2.0-bin \
     xvfb xauth openbox picom trayer x11-utils xdotool imagemagick \
     >/dev/null

@@ -9,6 +9,9 @@
 #include "dialcodefile.h"
 #include "tray.h"
 #include "reminderservice.h"
+#include "wallpaperimage.h"
+#include "wallpapermode.h"
+#include "wallpaperservice.h"
 #include "citytable.h"
 #include "clock.h"
 #include "fatalerror.h"
@@ -42,7 +45,8 @@ constexpr std::array<int, 9> kMapWidths{400, 480, 600, 800, 1000, 1200, 1600, 18
 
 TWorldClock::TWorldClock()
     : renderer_(ProgramFolder() + QStringLiteral("day.jpg"), ProgramFolder() + QStringLiteral("night.jpg")),
-      hotKeys_(MakeHotKeyService()) {
+      hotKeys_(MakeHotKeyService()), wallpaperService_(MakeWallpaperService()),
+      wallpaper_(std::make_unique<::WallpaperMode>(*wallpaperService_)) {
     setObjectName(QStringLiteral("TWorldClock"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -205,6 +209,9 @@ void TWorldClock::OnOptionsLoaded() {
     settings_->SetStartMinimized(startMinimised_);
     showPopup_ = o.showPopup;
     tray_->SetBalloonMode(o.balloon);
+    wallpaper_->SettingsInitialised();
+    options_.dateAlignment = wallpaper_->DateAlignment();
+    SyncWallpaperMenu();
 }
 
 void TWorldClock::OnOptionsApplied() {
@@ -220,6 +227,7 @@ void TWorldClock::showEvent(QShowEvent* event) {
     if (shown_)
         return;
     shown_ = true;
+    loop_.WallpaperRequested = wallpaper_->On(); // a wallpaper left on is rewritten at once
     // With one monitor the window starts centred on it, else on the stored one.
     SwitchMonitor(QGuiApplication::screens().size() >= 2 ? ReadSetting(Settings::CurMonitor) : 0);
     loop_.RebuildRequested = true;
@@ -236,7 +244,7 @@ bool TWorldClock::IsMinimised() const {
 }
 
 bool TWorldClock::WallpaperMode() const {
-    return false; // the wallpaper service comes with a later version
+    return wallpaper_->On();
 }
 
 bool TWorldClock::ShowUtc() const {
@@ -265,25 +273,43 @@ void TWorldClock::RunShadingPass(TDateTime tickNow) {
         FatalStartError(renderer_.FatalReason());
 }
 
-void TWorldClock::DrawView(TDateTime tickNow) {
-    lblLoading_->hide();
+MapViewSources TWorldClock::ViewSources(const FontWithColour& dateFont) const {
     MapViewSources sources;
     sources.shade = &renderer_.ShadeRaster();
     sources.sun = renderer_.Sun();
     sources.cities = MapCityTable().data();
     sources.cityCount = static_cast<int>(MapCityTable().size());
     sources.iconFolder = ProgramFolder();
-    sources.dateFont = settings_ ? settings_->Options().fonts.mapDate : DefaultMapFonts().mapDate;
+    sources.dateFont = dateFont;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         sources.workAreaWidth = screen->availableGeometry().width();
+    return sources;
+}
+
+void TWorldClock::DrawView(TDateTime tickNow) {
+    lblLoading_->hide();
+    const MapFonts fonts = settings_ ? settings_->Options().fonts : DefaultMapFonts();
     MapViewOptions options = options_;
     options.shading = renderer_.Shading();
-    DrawMapView(view_, sources, options, showTimes_, displayMapFont_, tickNow);
+    DrawMapView(view_, ViewSources(fonts.mapDate), options, showTimes_, displayMapFont_, tickNow);
     const QImage image(view_.Data(), view_.Width(), view_.Height(), view_.Stride(), QImage::Format_BGR888);
     display_->setPixmap(QPixmap::fromImage(image));
 }
 
-void TWorldClock::WriteWallpaper(TDateTime) {}
+void TWorldClock::WriteWallpaper(TDateTime tickNow) {
+    const MapFonts fonts = settings_ ? settings_->Options().fonts : DefaultMapFonts();
+    MapViewOptions options = options_;
+    options.shading = renderer_.Shading();
+    QString error;
+    if (wallpaper_->WriteWallpaper(ViewSources(fonts.wallpaperDate), options, showTimes_,
+                                   fonts.wallpaperCity, tickNow, PrimaryScreenPixels(), &error)) {
+        lastWallpaperError_.clear();
+    } else if (error != lastWallpaperError_) {
+        // Once per kind of failure, not every minute.
+        lastWallpaperError_ = error;
+        QMessageBox::warning(this, kTitle, error);
+    }
+}
 
 void TWorldClock::UpdateTray(TDateTime tickNow, const QString& shortTime, const QString& longDate) {
     tray_->Tick(shortTime, longDate, [this, tickNow] { return BalloonText(tickNow); });
@@ -320,7 +346,10 @@ void TWorldClock::RequestAll() {
     loop_.WallpaperRequested = WallpaperMode();
 }
 
-void TWorldClock::ApplyWallpaperMode() {}
+void TWorldClock::ApplyWallpaperMode() {
+    if (wallpaper_->ApplyWallpaperMode())
+        loop_.WallpaperRequested = true;
+}
 
 void TWorldClock::ShowTestBalloon() {
     // The local time as it is, without the lead of the clock faces.
@@ -361,6 +390,7 @@ void TWorldClock::closeEvent(QCloseEvent* event) {
         return;
     }
     timer_->stop();
+    wallpaper_->MainWindowClosing();
     WriteSetting(Settings::WindowPosition, this);
     WriteFlag(Settings::Minimized, startMinimised_);
     WriteSetting(Settings::Theme, theme_);

@@ -15,6 +15,8 @@ class QLabel;
 class QTimer;
 class TrayIcon;
 class ReminderService;
+class WallpaperMode;
+class WallpaperService;
 
 // The main window: the tool bar over the live world map, the menus, and the one-second
 // clock loop that shades, draws and updates the tray.
@@ -79,6 +81,12 @@ private:
     void RequestAll();
     void NotYet(const QString& feature);
 
+    // Wallpaper commands.
+    void ToggleWallpaper();
+    void SyncWallpaperMenu();
+    void WallpaperOptionChanged(bool rebuild);
+    MapViewSources ViewSources(const FontWithColour& dateFont) const;
+
     // Map option commands.
     void ToggleShading();
     void SetMapView(int view);
@@ -88,6 +96,8 @@ private:
     void SetTimeFormat(bool twelveHour);
     void ChangeDateFont();
     void ChangeCityFont();
+    // A font dialog on `font`; false when the user cancelled.
+    bool ChooseFont(FontWithColour& font, const QString& title);
 
     void HotKeyPressed(int code);
     void ApplyTheme(int index);
@@ -106,6 +116,9 @@ private:
     MainActions actions_;
     TWCSettings* settings_ = nullptr;
     std::unique_ptr<HotKeyService> hotKeys_;
+    std::unique_ptr<WallpaperService> wallpaperService_;
+    std::unique_ptr<::WallpaperMode> wallpaper_;
+    QString lastWallpaperError_;
     TrayIcon* tray_ = nullptr;
     ReminderService* reminders_ = nullptr;
     QWidget* toolBar_ = nullptr;

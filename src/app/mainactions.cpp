@@ -68,6 +68,8 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     QMenu* align = wallpaper->addMenu(QStringLiteral("Date Alignment"));
     a.miDateAlign = {Check(align, QStringLiteral("Left Align")), Check(align, QStringLiteral("Right Align")),
                      Check(align, QStringLiteral("Center Align"))};
+    a.miWallpaperDateFont = Item(wallpaper, QStringLiteral("Change Date Font"));
+    a.miWallpaperCityFont = Item(wallpaper, QStringLiteral("Change City Font"));
 
     QMenu* saver = bar->addMenu(QStringLiteral("&Screensaver"));
     a.miScreenSaver = Item(saver, QStringLiteral("Enable Ruriv Avivo Screensaver"), "screensaver", true);

@@ -38,6 +38,8 @@ struct MainActions {
     QAction* miWallpaperShowTimes = nullptr;
     QAction* miWallpaperRemoveOnExit = nullptr;
     std::array<QAction*, 3> miDateAlign{}; // left, right, centre
+    QAction* miWallpaperDateFont = nullptr;
+    QAction* miWallpaperCityFont = nullptr;
     // Screensaver
     QAction* miScreenSaver = nullptr;
     QAction* miPreviewScreenSaver = nullptr;

@@ -5,6 +5,7 @@
 #include "main.h"
 #include "settingsui.h"
 #include "reminderservice.h"
+#include "wallpapermode.h"
 #include "settingsvalues.h"
 #include "toolwindows.h"
 #include "untAddRemCity.h"
@@ -40,11 +41,6 @@ void TWorldClock::ConnectCommands() {
         {a.miAddDigitalClock, "Digital desktop clocks"},
         {a.miHideAnalogClocks, "Analog desktop clocks"},
         {a.miHideDigitalClocks, "Digital desktop clocks"},
-        {a.miWallpaper, "The map as wallpaper"},
-        {a.pmWallpaper, "The map as wallpaper"},
-        {a.miWallpaperFullHeight, "The map as wallpaper"},
-        {a.miWallpaperShowTimes, "The map as wallpaper"},
-        {a.miWallpaperRemoveOnExit, "The map as wallpaper"},
         {a.miScreenSaver, "The screensaver"},
         {a.miPreviewScreenSaver, "The screensaver"},
     };
@@ -76,6 +72,72 @@ void TWorldClock::ConnectMapCommands() {
     connect(a.mi24Hours, &QAction::triggered, this, [this] { SetTimeFormat(false); });
     connect(a.miDateFont, &QAction::triggered, this, &TWorldClock::ChangeDateFont);
     connect(a.miCityFont, &QAction::triggered, this, &TWorldClock::ChangeCityFont);
+
+    for (QAction* wallpaper : {a.miWallpaper, a.pmWallpaper})
+        connect(wallpaper, &QAction::triggered, this, &TWorldClock::ToggleWallpaper);
+    connect(a.miWallpaperFullHeight, &QAction::triggered, this, [this] {
+        wallpaper_->ToggleFullHeight();
+        WallpaperOptionChanged(false);
+    });
+    connect(a.miWallpaperRemoveOnExit, &QAction::triggered, this, [this] {
+        wallpaper_->ToggleRemoveOnExit();
+        WallpaperOptionChanged(false);
+    });
+    // "Show Time on Map" stands for the stored option only (it has no command of its own).
+    connect(a.miWallpaperShowTimes, &QAction::triggered, this,
+            [this] { actions_.miWallpaperShowTimes->setChecked(showTimes_); });
+    connect(a.miWallpaperDateFont, &QAction::triggered, this, [this] {
+        if (!settings_)
+            return;
+        FontWithColour font = settings_->Options().fonts.wallpaperDate;
+        if (!ChooseFont(font, QStringLiteral("Change Date Font")))
+            return;
+        settings_->SetWallpaperDateFont(font);
+        WriteSetting(Settings::DesktopDateTimeFont, font);
+        WallpaperOptionChanged(true);
+    });
+    connect(a.miWallpaperCityFont, &QAction::triggered, this, [this] {
+        if (!settings_)
+            return;
+        FontWithColour font = settings_->Options().fonts.wallpaperCity;
+        if (!ChooseFont(font, QStringLiteral("Change City Font")))
+            return;
+        settings_->SetWallpaperCityFont(font);
+        WriteSetting(Settings::DesktopCityTimesFont, font);
+        WallpaperOptionChanged(false);
+    });
+    for (std::size_t i = 0; i < a.miDateAlign.size(); ++i)
+        connect(a.miDateAlign[i], &QAction::triggered, this, [this, i] {
+            wallpaper_->SetDateAlignment(static_cast<int>(i));
+            options_.dateAlignment = static_cast<int>(i);
+            WallpaperOptionChanged(true);
+        });
+}
+
+void TWorldClock::ToggleWallpaper() {
+    wallpaper_->SetOn(!wallpaper_->On());
+    SyncWallpaperMenu();
+    ApplyWallpaperMode();
+}
+
+void TWorldClock::SyncWallpaperMenu() {
+    const bool on = wallpaper_->On();
+    for (QAction* action : {actions_.miWallpaper, actions_.pmWallpaper})
+        action->setChecked(on);
+    actions_.miWallpaperFullHeight->setEnabled(on);
+    actions_.miWallpaperFullHeight->setChecked(wallpaper_->FullHeight());
+    actions_.miWallpaperRemoveOnExit->setEnabled(on);
+    actions_.miWallpaperRemoveOnExit->setChecked(wallpaper_->RemoveOnExit());
+    for (std::size_t i = 0; i < actions_.miDateAlign.size(); ++i)
+        actions_.miDateAlign[i]->setChecked(static_cast<int>(i) == wallpaper_->DateAlignment());
+}
+
+void TWorldClock::WallpaperOptionChanged(bool rebuild) {
+    SyncWallpaperMenu();
+    wallpaper_->NoteSettingsChanged();
+    loop_.WallpaperRequested = true;
+    if (rebuild)
+        loop_.RebuildRequested = true;
 }
 
 void TWorldClock::ToggleShading() {
@@ -119,16 +181,23 @@ void TWorldClock::SetTimeFormat(bool twelveHour) {
     actions_.mi12Hours->setChecked(twelveHour);
     actions_.mi24Hours->setChecked(!twelveHour);
     WriteSetting(Settings::MapTimeFormat, options_.mapTimeFormat);
+    wallpaper_->NoteSettingsChanged();
     RequestAll();
+}
+
+bool TWorldClock::ChooseFont(FontWithColour& font, const QString& title) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font.font, this, title);
+    if (ok)
+        font.font = chosen;
+    return ok;
 }
 
 void TWorldClock::ChangeDateFont() {
     if (!settings_)
         return;
     FontWithColour font = settings_->Options().fonts.mapDate;
-    bool ok = false;
-    font.font = QFontDialog::getFont(&ok, font.font, this, QStringLiteral("Change Date Font"));
-    if (!ok)
+    if (!ChooseFont(font, QStringLiteral("Change Date Font")))
         return;
     settings_->SetDateTimeFont(font);
     WriteSetting(Settings::DateTimeFont, font);
@@ -139,9 +208,7 @@ void TWorldClock::ChangeCityFont() {
     if (!settings_)
         return;
     FontWithColour font = settings_->Options().fonts.windowCity;
-    bool ok = false;
-    font.font = QFontDialog::getFont(&ok, font.font, this, QStringLiteral("Change City Font"));
-    if (!ok)
+    if (!ChooseFont(font, QStringLiteral("Change City Font")))
         return;
     settings_->SetCityFont(font);
     displayMapFont_ = font;

@@ -9,7 +9,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -25,19 +24,6 @@ QString PreferencesPath() {
 
 QString BackupPath() {
     return PreferencesPath() + QStringLiteral(".tempora-backup");
-}
-
-// The line of the list, in the shell syntax XScreenSaver runs it with; empty for a
-// path that the list cannot carry safely (its backslashes and line breaks have meanings
-// of their own there).
-QString DisplayModeEntry(const QString& modulePath) {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+,:@%=-]+$"));
-    static const QRegularExpression unsafe(QStringLiteral("['\\\\\\r\\n]"));
-    if (unsafe.match(modulePath).hasMatch())
-        return {};
-    const QString command =
-        plain.match(modulePath).hasMatch() ? modulePath : u'\'' + modulePath + u'\'';
-    return u'"' + kDisplayName + QStringLiteral("\"\t") + command + QStringLiteral(" --root");
 }
 
 ScreenSaverResult CannotChange(const QString& path, const QString& why) {
@@ -111,7 +97,7 @@ ScreenSaverResult RegisterScreenSaver(const QString& modulePath) {
         return {false, QStringLiteral("No supported screensaver host was found. Ruriv Avivo "
                                       "runs as a display mode of XScreenSaver: install "
                                       "XScreenSaver, then enable the screensaver again.")};
-    const QString entry = DisplayModeEntry(modulePath);
+    const QString entry = DisplayModeEntry(kDisplayName, modulePath);
     if (entry.isEmpty())
         return CannotChange(PreferencesPath(),
                             QStringLiteral("the program's folder has a name XScreenSaver cannot "

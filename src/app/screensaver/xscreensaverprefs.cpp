@@ -256,6 +256,17 @@ qsizetype IndexOfProgram(const QStringList& lines, const QString& program) {
 
 } // namespace
 
+QString DisplayModeEntry(const QString& name, const QString& programPath) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+,:@%=-]+$"));
+    static const QRegularExpression unsafe(QStringLiteral("['\\\\\\r\\n\"]"));
+    if (programPath.isEmpty() || unsafe.match(programPath).hasMatch() ||
+        unsafe.match(name).hasMatch())
+        return {};
+    const QString command =
+        plain.match(programPath).hasMatch() ? programPath : u'\'' + programPath + u'\'';
+    return u'"' + name + QStringLiteral("\"\t") + command + QStringLiteral(" --root");
+}
+
 QString EntryProgram(const QString& entry) {
     QString rest = entry.trimmed();
     if (rest.startsWith(u'-'))

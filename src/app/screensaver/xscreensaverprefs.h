@@ -15,6 +15,11 @@
 // remaining modes after it, so an index into the user's list stays right. "mode: one"
 // with "selected: N" runs the Nth mode only.
 
+// The entry that runs `programPath` with "--root" under the name `name`, in the shell
+// syntax of the list; empty for a path the list cannot carry safely (a quote, a
+// backslash or a line break, which mean something else there).
+QString DisplayModeEntry(const QString& name, const QString& programPath);
+
 // The program an entry of the list runs, without its folder ("maze" for
 // `- GL: "Maze" maze --root`); empty for an entry that runs nothing.
 QString EntryProgram(const QString& entry);

@@ -119,8 +119,10 @@ bool RootPixmapWallpaper::Set(const QString& imagePath, QString* error) {
     if (imagePath.isEmpty())
         return ShowOnRoot(*x, std::nullopt, {}, error);
     if (const auto earlier = PixmapOfName(imagePath)) {
-        // Another program's picture, given back while it still exists; else none.
-        const bool alive = x->PixmapAlive(*earlier);
+        // Another program's picture, given back while it still exists; else none. An
+        // id from an earlier X session may name something else now: a wallpaper is
+        // always as large as the screen.
+        const bool alive = x->PixmapFitsRoot(*earlier);
         return ShowOnRoot(*x, alive ? earlier : std::nullopt, {}, error);
     }
     const QImage picture(imagePath);

@@ -117,10 +117,10 @@ void XcbRoot::DeleteProperty(const char* name) const {
     xcb_delete_property(connection_, Root(), Atom(name));
 }
 
-bool XcbRoot::PixmapAlive(std::uint32_t pixmap) const {
+bool XcbRoot::PixmapFitsRoot(std::uint32_t pixmap) const {
     Reply<xcb_get_geometry_reply_t> reply(
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, pixmap), nullptr));
-    return reply && reply->depth == Depth();
+    return reply && reply->depth == Depth() && QSize(reply->width, reply->height) == Size();
 }
 
 bool XcbRoot::Sync(QString* error) const {

@@ -31,8 +31,8 @@ public:
     QString StringProperty(const char* name) const;
     void SetStringProperty(const char* name, const QString& value) const;
     void DeleteProperty(const char* name) const;
-    // `pixmap` exists and has the root window's depth.
-    bool PixmapAlive(std::uint32_t pixmap) const;
+    // `pixmap` exists with the root window's depth and size, as a wallpaper's does.
+    bool PixmapFitsRoot(std::uint32_t pixmap) const;
     // Waits until the server has handled every request; false, with the first error it
     // reported, when one failed.
     bool Sync(QString* error) const;

@@ -74,6 +74,8 @@ public:
     // The main window's font commands change the holders.
     void SetDateTimeFont(const FontWithColour& font);
     void SetCityFont(const FontWithColour& font);
+    void SetWallpaperDateFont(const FontWithColour& font) { options_.fonts.wallpaperDate = font; }
+    void SetWallpaperCityFont(const FontWithColour& font) { options_.fonts.wallpaperCity = font; }
     void SetStartMinimized(bool on);
 
     void RefreshCityList();

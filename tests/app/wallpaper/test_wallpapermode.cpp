@@ -1,0 +1,348 @@
+// Wallpaper mode against the real settings store and a recording desktop: the picture's
+// size and file, what is remembered and given back, and the mode's flags.
+#include "settings.h"
+#include "settingsvalues.h"
+#include "wallpaperimage.h"
+#include "wallpapermode.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+// A desktop that shows whatever it is given, as a real one would, and records the calls.
+class RecordingDesktop final : public WallpaperService {
+public:
+    QString shown;
+    QStringList sets;
+    bool refuse = false;
+    bool Set(const QString& imagePath, QString* error) override {
+        sets << imagePath;
+        if (refuse) {
+            if (error)
+                *error = QStringLiteral("refused");
+            return false;
+        }
+        shown = imagePath;
+        return true;
+    }
+    QString Current() const override { return shown; }
+    QString Name() const override { return QStringLiteral("recording"); }
+};
+
+const QString kUsersWallpaper = QStringLiteral("/home/user/Pictures/lake.jpg");
+
+// The facts of a bitmap file's headers.
+struct BitmapHeader {
+    QByteArray magic;
+    qint32 width = 0;
+    qint32 height = 0;
+    quint16 bitsPerPixel = 0;
+    quint32 compression = 0;
+};
+
+BitmapHeader ReadBitmapHeader(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.read(54);
+    if (data.size() < 54)
+        return {};
+    const char* d = data.constData();
+    return {data.left(2), qFromLittleEndian<qint32>(d + 18), qFromLittleEndian<qint32>(d + 22),
+            qFromLittleEndian<quint16>(d + 28), qFromLittleEndian<quint32>(d + 30)};
+}
+
+// A shade raster whose top half is red and bottom half blue: where the colours meet
+// shows how the map was stretched.
+Raster TwoColourShade() {
+    Raster shade(2048, 1024);
+    for (int y = 0; y < shade.Height(); ++y)
+        for (int x = 0; x < shade.Width(); ++x)
+            y < shade.Height() / 2 ? shade.Set(x, y, 0, 0, 255) : shade.Set(x, y, 255, 0, 0);
+    return shade;
+}
+
+// The first row, in the middle column, that is more blue than red.
+int FirstBlueRow(const QImage& image) {
+    const int x = image.width() / 2;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb pixel = image.pixel(x, y);
+        if (qBlue(pixel) > qRed(pixel))
+            return y;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestWallpaperMode : public QObject {
+    Q_OBJECT
+
+    const QByteArray tmpdir_ = qgetenv("TMPDIR");
+    std::unique_ptr<QTemporaryDir> home_;
+    Raster shade_ = TwoColourShade();
+    RecordingDesktop desktop_;
+
+    bool Write(WallpaperMode& mode, QSize screen = {1920, 1080}, QString* error = nullptr) {
+        MapViewSources sources;
+        sources.shade = &shade_;
+        sources.dateFont.colour = Qt::white;
+        MapViewOptions options;
+        options.shading = false;
+        QString ignored;
+        return mode.WriteWallpaper(sources, options, true, {}, 46000.5, screen,
+                                   error ? error : &ignored);
+    }
+
+private slots:
+    void init() {
+        qputenv("TMPDIR", tmpdir_); // the folder each test's own is made in
+        home_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(home_->isValid());
+        qputenv("XDG_CONFIG_HOME", home_->filePath("config").toUtf8());
+        qputenv("TMPDIR", home_->path().toUtf8());
+        desktop_ = RecordingDesktop();
+        desktop_.shown = kUsersWallpaper;
+    }
+
+    void sizes_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("fullHeight");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("1920x1080 band") << QSize(1920, 1080) << false << QSize(1920, 960);
+        QTest::newRow("1920x1080 full height") << QSize(1920, 1080) << true << QSize(1920, 1080);
+        QTest::newRow("odd width") << QSize(1366, 768) << false << QSize(1366, 683);
+        QTest::newRow("portrait band") << QSize(1080, 1920) << false << QSize(1080, 540);
+        QTest::newRow("no screen") << QSize(0, 0) << false << QSize();
+    }
+    void sizes() {
+        QFETCH(QSize, screen);
+        QFETCH(bool, fullHeight);
+        QFETCH(QSize, expected);
+        QCOMPARE(WallpaperSize(screen, fullHeight), expected);
+    }
+
+    void writesA24BitBitmapOfTheWallpaperSize_data() {
+        QTest::addColumn<bool>("fullHeight");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("band") << false << QSize(1920, 960);
+        QTest::newRow("full height") << true << QSize(1920, 1080);
+    }
+    void writesA24BitBitmapOfTheWallpaperSize() {
+        QFETCH(bool, fullHeight);
+        QFETCH(QSize, expected);
+        WriteFlag(Settings::DesktopFullHeight, fullHeight);
+        WallpaperMode mode(desktop_);
+        QVERIFY(Write(mode));
+
+        const QString file = home_->filePath("wcwallpaper.bmp");
+        QCOMPARE(WallpaperMode::WallpaperFile(), file);
+        const BitmapHeader header = ReadBitmapHeader(file);
+        QCOMPARE(header.magic, QByteArray("BM"));
+        QCOMPARE(header.bitsPerPixel, quint16(24));
+        QCOMPARE(header.compression, 0u);
+        QCOMPARE(header.width, expected.width());
+        QCOMPARE(qAbs(header.height), expected.height());
+        QCOMPARE(desktop_.shown, file);
+    }
+
+    void fullHeightStretchesTheMapToTheScreen() {
+        WallpaperMode band(desktop_);
+        QVERIFY(Write(band));
+        QCOMPARE(FirstBlueRow(QImage(WallpaperMode::WallpaperFile())), 480);
+
+        WriteFlag(Settings::DesktopFullHeight, true);
+        WallpaperMode full(desktop_);
+        QVERIFY(Write(full));
+        QCOMPARE(FirstBlueRow(QImage(WallpaperMode::WallpaperFile())), 540);
+    }
+
+    void firstWriteRemembersTheUsersWallpaper() {
+        WallpaperMode mode(desktop_);
+        QVERIFY(Write(mode));
+        QCOMPARE(ReadSetting(Settings::OldWall), kUsersWallpaper);
+    }
+
+    void restoreAfterTwoWritesGivesTheUsersWallpaperBack() {
+        WriteFlag(Settings::DesktopWallpaper, true);
+        WallpaperMode mode(desktop_);
+        QVERIFY(Write(mode));
+        QVERIFY(Write(mode));
+        QVERIFY(Write(mode));
+        QCOMPARE(ReadSetting(Settings::OldWall), kUsersWallpaper);
+        mode.MainWindowClosing();
+        QCOMPARE(desktop_.shown, kUsersWallpaper);
+    }
+
+    void aRestartWithOurWallpaperStillShownKeepsTheUsers() {
+        WallpaperMode first(desktop_);
+        QVERIFY(Write(first));
+        // Remove on exit was off: the map stayed, and the next run writes again.
+        WallpaperMode second(desktop_);
+        QVERIFY(Write(second));
+        QVERIFY(second.ClearWallpaper());
+        QCOMPARE(desktop_.shown, kUsersWallpaper);
+    }
+
+    void clearingWithoutARememberedWallpaperLeavesNone_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("oldWall");
+        QTest::newRow("missing") << false << QString();
+        QTest::newRow("our own file") << true << QStringLiteral("C:\\Temp\\WCWallpaper.bmp");
+        QTest::newRow("our own URI") << true << QStringLiteral("file:///tmp/wcwallpaper.bmp");
+    }
+    void clearingWithoutARememberedWallpaperLeavesNone() {
+        QFETCH(bool, stored);
+        QFETCH(QString, oldWall);
+        if (stored)
+            WriteSetting(Settings::OldWall, oldWall);
+        WallpaperMode mode(desktop_);
+        QVERIFY(mode.ClearWallpaper());
+        QCOMPARE(desktop_.sets, QStringList{QString()});
+        QCOMPARE(desktop_.shown, QString());
+    }
+
+    void exitGivesBackOnlyWithModeAndRemoveOnExit_data() {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("removeOnExit");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("on, remove") << true << true << true;
+        QTest::newRow("on, keep") << true << false << false;
+        QTest::newRow("off, remove") << false << true << false;
+    }
+    void exitGivesBackOnlyWithModeAndRemoveOnExit() {
+        QFETCH(bool, on);
+        QFETCH(bool, removeOnExit);
+        QFETCH(bool, restored);
+        WriteFlag(Settings::DesktopRemoveOnExit, removeOnExit);
+        WriteFlag(Settings::DesktopWallpaper, on);
+        WallpaperMode mode(desktop_);
+        QVERIFY(Write(mode));
+        mode.MainWindowClosing();
+        QCOMPARE(desktop_.shown == kUsersWallpaper, restored);
+    }
+
+    void removeOnExitIsOnByDefault() {
+        QVERIFY(WallpaperMode(desktop_).RemoveOnExit());
+        QVERIFY(!WallpaperMode(desktop_).On());
+    }
+
+    void aRefusedWallpaperIsReported() {
+        desktop_.refuse = true;
+        WallpaperMode mode(desktop_);
+        QString error;
+        QVERIFY(!Write(mode, {1920, 1080}, &error));
+        QCOMPARE(error, QStringLiteral("refused"));
+    }
+
+    void aFailedSaveIsReportedAndNothingIsSet_data() {
+        QTest::addColumn<QString>("tmpdir");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing folder") << "missing/folder"
+                                        << "missing/folder";
+        QTest::newRow("a file, not a folder") << "file"
+                                              << "wcwallpaper.bmp";
+    }
+    void aFailedSaveIsReportedAndNothingIsSet() {
+        QFETCH(QString, tmpdir);
+        QFETCH(QString, expected);
+        QFile blocker(home_->filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        qputenv("TMPDIR", home_->filePath(tmpdir).toUtf8());
+        WallpaperMode mode(desktop_);
+        QString error;
+        QVERIFY(!Write(mode, {1920, 1080}, &error));
+        QVERIFY2(error.contains(expected), qPrintable(error));
+        QVERIFY(desktop_.sets.isEmpty());
+        QCOMPARE(ReadSetting(Settings::OldWall), QString());
+    }
+
+    void switchingOnPreparesTheStyleAndAsksForAWrite() {
+        WallpaperMode mode(desktop_);
+        mode.SettingsInitialised();
+        QVERIFY(!mode.WallpaperApplied);
+        mode.SetOn(true);
+        QCOMPARE(ReadSetting(Settings::DesktopWallpaper), 1);
+        QVERIFY(mode.ApplyWallpaperMode());
+        QVERIFY(mode.WallpaperApplied);
+        for (const QString& key : {DesktopKey, IeDesktopKey}) {
+            QCOMPARE(ReadRegString(key, "TileWallpaper", "?"), QStringLiteral("0"));
+            QCOMPARE(ReadRegString(key, "WallpaperStyle", "?"), QStringLiteral("0"));
+        }
+        QVERIFY(desktop_.sets.isEmpty());
+    }
+
+    void applyWithNothingChangedWritesNoStyle() {
+        WriteFlag(Settings::DesktopWallpaper, true);
+        WallpaperMode mode(desktop_);
+        mode.SettingsInitialised();
+        QVERIFY(mode.WallpaperApplied);
+        QVERIFY(!mode.ApplyWallpaperMode());
+        QCOMPARE(ReadRegString(DesktopKey, "TileWallpaper", "?"), QStringLiteral("?"));
+    }
+
+    void aChangedWallpaperOptionIsAppliedAgain() {
+        WriteFlag(Settings::DesktopWallpaper, true);
+        WallpaperMode mode(desktop_);
+        mode.SettingsInitialised();
+        mode.ToggleFullHeight();
+        QVERIFY(mode.WallpaperSettingsChanged);
+        QVERIFY(mode.ApplyWallpaperMode());
+        mode.SettingsInitialised();
+        QVERIFY(!mode.WallpaperSettingsChanged);
+    }
+
+    void switchingOffGivesTheDesktopBack() {
+        WriteFlag(Settings::DesktopWallpaper, true);
+        WallpaperMode mode(desktop_);
+        mode.SettingsInitialised();
+        QVERIFY(Write(mode));
+        QVERIFY(Write(mode));
+        mode.SetOn(false);
+        QVERIFY(!mode.ApplyWallpaperMode());
+        QVERIFY(!mode.WallpaperApplied);
+        QCOMPARE(desktop_.shown, kUsersWallpaper);
+        QCOMPARE(ReadSetting(Settings::DesktopWallpaper), 0);
+        // Already given back: applying again changes nothing.
+        QVERIFY(!mode.ApplyWallpaperMode());
+        QCOMPARE(desktop_.sets.size(), 3);
+    }
+
+    void menuCommandsStoreTheirSettings() {
+        WallpaperMode mode(desktop_);
+        mode.ToggleFullHeight();
+        mode.ToggleRemoveOnExit();
+        mode.SetDateAlignment(2);
+        QCOMPARE(ReadSetting(Settings::DesktopFullHeight), 1);
+        QCOMPARE(ReadSetting(Settings::DesktopRemoveOnExit), 0);
+        QCOMPARE(ReadSetting(Settings::DesktopDateTimePosition), 2);
+        WallpaperMode reread(desktop_);
+        QVERIFY(reread.FullHeight());
+        QVERIFY(!reread.RemoveOnExit());
+        QCOMPARE(reread.DateAlignment(), 2);
+    }
+
+    void theDateFollowsTheWallpaperAlignment() {
+        // White date text on the red top band: its columns show where it went.
+        auto dateColumns = [this](int alignment) {
+            WriteSetting(Settings::DesktopDateTimePosition, alignment);
+            WallpaperMode mode(desktop_);
+            Write(mode);
+            const QImage image(WallpaperMode::WallpaperFile());
+            int left = image.width();
+            for (int y = 10; y < 40; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGreen(image.pixel(x, y)) > 200)
+                        left = std::min(left, x);
+            return left;
+        };
+        QVERIFY(dateColumns(0) < 100);
+        QVERIFY(dateColumns(1) > 1000);
+    }
+};
+
+QTEST_MAIN(TestWallpaperMode)
+#include "test_wallpapermode.moc"
