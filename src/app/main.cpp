@@ -127,6 +127,11 @@ void TWorldClock::FormCreate() {
         lblLoading_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     displayMapFont_ = DefaultMapFonts().windowCity;
     actions_.pmDialCodes->setVisible(QFile::exists(DialCodesPath()));
+    for (const char* skinFile : {"askins/aclock.ini", "dskins/dclock.ini"}) {
+        if (!QFile::exists(ProgramFolder() + QLatin1String(skinFile)))
+            QMessageBox::warning(this, QStringLiteral("Warning"),
+                                 QStringLiteral("Configuration file does not exist, please reinstall !"));
+    }
     SetToolWindowOwner(this);
     ReadSetting(Settings::WindowPosition, this);
     startMinimised_ = ReadFlag(Settings::Minimized);
