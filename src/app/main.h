@@ -83,6 +83,7 @@ private:
 
     // Wallpaper commands.
     void ToggleWallpaper();
+    void ToggleScreenSaver();
     void SyncWallpaperMenu();
     void WallpaperOptionChanged(bool rebuild);
     MapViewSources ViewSources(const FontWithColour& dateFont) const;

@@ -5,6 +5,7 @@
 #include "main.h"
 #include "settingsui.h"
 #include "reminderservice.h"
+#include "screensaverinstall.h"
 #include "wallpapermode.h"
 #include "settingsvalues.h"
 #include "toolwindows.h"
@@ -34,6 +35,11 @@ void TWorldClock::ConnectCommands() {
     connect(a.miDialCodes, &QAction::triggered, this, [] { ShowDialCodes(); });
     connect(a.miCalendar, &QAction::triggered, this, [] { ShowCalendar(); });
     connect(a.miReminders, &QAction::triggered, this, [this] { reminders_->OpenEditor(); });
+    connect(a.miScreenSaver, &QAction::triggered, this, &TWorldClock::ToggleScreenSaver);
+    connect(a.miPreviewScreenSaver, &QAction::triggered, this, [this] {
+        if (const ScreenSaverResult result = PreviewScreenSaver(); !result.ok)
+            QMessageBox::critical(this, QStringLiteral("Warning"), result.message);
+    });
     connect(a.miHelp, &QAction::triggered, this, &TWorldClock::OpenHelp);
 
     const std::pair<QAction*, const char*> later[] = {
@@ -41,8 +47,6 @@ void TWorldClock::ConnectCommands() {
         {a.miAddDigitalClock, "Digital desktop clocks"},
         {a.miHideAnalogClocks, "Analog desktop clocks"},
         {a.miHideDigitalClocks, "Digital desktop clocks"},
-        {a.miScreenSaver, "The screensaver"},
-        {a.miPreviewScreenSaver, "The screensaver"},
     };
     for (const auto& [action, feature] : later) {
         connect(action, &QAction::triggered, this, [this, action, feature] {
@@ -238,4 +242,20 @@ void TWorldClock::OpenHelp() {
     if (RunShell(QStringLiteral("open"), guide, QString(), false, ProgramFolder()) < 0)
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("The help file %1 could not be opened.").arg(guide));
+}
+
+void TWorldClock::ToggleScreenSaver() {
+    const bool on = ReadSetting(Settings::SetScreenSave) != 0;
+    const ScreenSaverResult result = on ? DisableScreenSaver() : EnableScreenSaver();
+    if (!result.ok) {
+        actions_.miScreenSaver->setChecked(on); // nothing changed
+        QMessageBox::critical(this, QStringLiteral("Warning"), result.message);
+        return;
+    }
+    WriteSetting(Settings::SetScreenSave, on ? 0 : 1);
+    actions_.miScreenSaver->setChecked(!on);
+    actions_.miScreenSaver->setText(on ? QStringLiteral("Enable Ruriv Avivo Screensaver")
+                                       : QStringLiteral("Disable Ruriv Avivo Screensaver"));
+    if (!result.message.isEmpty())
+        QMessageBox::information(this, windowTitle(), result.message);
 }

@@ -3,6 +3,7 @@
 #include "main.h"
 #include "mainactions.h"
 #include "rendercommand.h"
+#include "settings.h"
 #include "settingsvalues.h"
 #include "singleinstance.h"
 
@@ -30,7 +31,12 @@ int main(int argc, char* argv[]) {
     TWorldClock window;
     TWCSettings settings(window, &window);
     window.SetSettings(&settings);
-    const QString error = settings.FormCreate();
+    QString error;
+    try {
+        error = settings.FormCreate();
+    } catch (const SettingsError& failure) { // a stored value of the wrong kind
+        error = failure.Message();
+    }
     if (!error.isEmpty()) {
         QMessageBox::critical(&window, QApplication::applicationDisplayName(), error);
         window.DoWindowSize(ReadSetting(Settings::WindowSize)); // the map needs a size all the same

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kDisplayName = QStringLiteral("Lumeno Ruriv Avivo");
@@ -58,7 +60,7 @@ bool WriteText(const QString& path, const QString& text, QString& problem) {
 std::optional<bool> XScreenSaverRunning() {
     if (!QFileInfo::exists(QStringLiteral("/proc/self/comm")))
         return std::nullopt;
-    const uint me = QFileInfo(QStringLiteral("/proc/self")).ownerId();
+    const uint me = getuid();
     QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
     while (processes.hasNext()) {
         const QString folder = processes.next();

@@ -169,22 +169,25 @@ QString EntryLine(const QString& entry, bool more) {
 qsizetype AppendEntry(QStringList& lines, const Span& list, const QString& entry) {
     const qsizetype count = Entries(lines, list).size();
     const QString last = Bare(lines[list.last]);
-    if (list.last > list.first && last.trimmed().isEmpty()) {
+    const bool previousEnded =
+        list.last > list.first &&
+        (ListText(lines, list, list.last - 1).trimmed().isEmpty() ||
+         ListText(lines, list, list.last - 1).trimmed().endsWith(kEntrySeparator));
+    if (previousEnded && last.trimmed().isEmpty()) {
         // XScreenSaver's own layout: every entry ends in "\n\" and a blank line ends the list.
         lines.insert(list.last, EntryLine(entry, true));
         return count;
     }
+    // The last line goes on into the new one.
     QString goesOn = last;
     while (goesOn.endsWith(u' ') || goesOn.endsWith(u'\t'))
         goesOn.chop(1);
+    const bool emptyList =
+        list.last == list.first && ListText(lines, list, list.first).trimmed().isEmpty();
     if (goesOn.endsWith(kEntrySeparator))
         goesOn += u'\\';
-    else if (goesOn.endsWith(u'\\'))
-        ; // the file ended inside the list
-    else if (list.last == list.first && ListText(lines, list, list.first).trimmed().isEmpty())
-        goesOn += QStringLiteral("\t\\");
-    else
-        goesOn += QStringLiteral(" \\n\\");
+    else if (!goesOn.endsWith(u'\\')) // else the file ended inside the list
+        goesOn += emptyList ? QStringLiteral("\t\\") : QStringLiteral(" \\n\\");
     lines[list.last] = goesOn;
     lines.insert(list.last + 1, EntryLine(entry, true));
     lines.insert(list.last + 2, QString());

@@ -1,0 +1,136 @@
+#include "analogframe.h"
+
+#include "clocktime.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QtMath>
+
+namespace {
+
+QImage LoadImage(const QString& path) {
+    QImage image(path);
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QFont TextFont(int pixelSize) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qMax(1, pixelSize));
+    return font;
+}
+
+// `top` is the top of the line, as the skins give it.
+void DrawCentredText(QPainter& painter, const QString& text, qreal centreX, qreal top) {
+    const QFontMetricsF metrics(painter.font());
+    const qreal width = metrics.horizontalAdvance(text);
+    painter.drawText(QPointF(centreX - width / 2, top + metrics.ascent()), text);
+}
+
+void DrawHand(QPainter& painter, const QImage& hand, QPoint pivot, double angleDeg,
+              QSize faceSize) {
+    if (hand.isNull())
+        return;
+    constexpr int half = AnalogFrame::kHandCanvas / 2;
+    painter.save();
+    painter.scale(faceSize.width() / double(AnalogFrame::kHandCanvas),
+                  faceSize.height() / double(AnalogFrame::kHandCanvas));
+    painter.translate(half, half);
+    painter.rotate(angleDeg);
+    painter.translate(-half, -half);
+    painter.drawImage(QPoint(half - pivot.x(), half - pivot.y()), hand);
+    painter.restore();
+}
+
+QImage TransparentImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+} // namespace
+
+QImage PlainAnalogFace(int size) {
+    QImage face = TransparentImage(QSize(size, size));
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF dial(1.5, 1.5, size - 3.0, size - 3.0);
+    painter.setPen(QPen(QColor(60, 60, 60), 3));
+    painter.setBrush(QColor(245, 245, 240));
+    painter.drawEllipse(dial);
+    painter.translate(size / 2.0, size / 2.0);
+    painter.setPen(QPen(QColor(60, 60, 60), qMax(1.0, size / 80.0)));
+    for (int hour = 0; hour < 12; ++hour) {
+        painter.drawLine(QPointF(0, -size * 0.42), QPointF(0, -size * 0.36));
+        painter.rotate(30);
+    }
+    return face;
+}
+
+AnalogImages LoadAnalogImages(const QString& programFolder, const QString& themeFile,
+                              int clockWidth, const AnalogSkin& skin) {
+    const auto part = [&](const QString& name) {
+        return name.isEmpty() ? QImage() : LoadImage(AnalogImagePath(programFolder, name));
+    };
+    AnalogImages images;
+    images.face = LoadImage(AnalogFacePath(programFolder, themeFile, clockWidth));
+    if (images.face.isNull())
+        images.face = PlainAnalogFace(AnalogSizeFor(clockWidth).width);
+    images.hourHand = part(skin.hourImage);
+    images.minuteHand = part(skin.minuteImage);
+    images.secondHand = part(skin.secondImage);
+    images.cap = part(skin.roundImage);
+    return images;
+}
+
+void AnalogFrame::SetLook(AnalogLook look) {
+    look_ = std::move(look);
+    Invalidate();
+}
+
+void AnalogFrame::RenderMinuteLayer(TDateTime local) {
+    const QSize size = look_.images.face.size();
+    const HandAngles angles = HandAnglesAt(local);
+    minuteLayer_ = TransparentImage(size);
+    QPainter painter(&minuteLayer_);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    painter.drawImage(0, 0, look_.images.face);
+    if (look_.textColour) {
+        painter.setPen(*look_.textColour);
+        painter.setFont(TextFont(look_.textSize));
+        DrawCentredText(painter, look_.cityText, look_.clockRad, look_.cityTop);
+        if (!look_.hideDate)
+            DrawCentredText(painter, lastTimeText_, look_.clockRad, look_.dateTop);
+    }
+    DrawHand(painter, look_.images.hourHand, look_.hourPivot, angles.hourDeg, size);
+    DrawHand(painter, look_.images.minuteHand, look_.minutePivot, angles.minuteDeg, size);
+    minuteLayerValid_ = true;
+}
+
+const QImage& AnalogFrame::Render(TDateTime local) {
+    const ClockTime time = DecodeTime(local);
+    const int minuteOfDay = time.hour * 60 + time.minute;
+    const QString timeText = AnalogTimeText(local, look_.hideAmPm);
+    if (!minuteLayerValid_ || minuteOfDay != lastMinuteOfDay_ || timeText != lastTimeText_) {
+        lastMinuteOfDay_ = minuteOfDay;
+        lastTimeText_ = timeText;
+        RenderMinuteLayer(local);
+    }
+    if (frame_.size() != minuteLayer_.size())
+        frame_ = TransparentImage(minuteLayer_.size());
+    QPainter painter(&frame_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, minuteLayer_);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (!look_.hideSeconds) {
+        DrawHand(painter, look_.images.secondHand, look_.secondPivot, HandAnglesAt(local).secondDeg,
+                 frame_.size());
+    }
+    const QImage& cap = look_.images.cap;
+    if (!cap.isNull())
+        painter.drawImage(look_.clockRad - cap.width() / 2, look_.clockRad - cap.height() / 2, cap);
+    return frame_;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "analogskin.h"
+#include "datetime.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+// The images of one analog theme at one size.
+struct AnalogImages {
+    QImage face;
+    QImage hourHand;
+    QImage minuteHand;
+    QImage secondHand;
+    QImage cap; // null: no centre cap
+};
+
+// The face for the size (the "small/" or "medium/" one below 200 pixels), the hands and
+// the cap; a missing hand or cap is left null. A missing face is replaced by a plain
+// one of the nominal size, so the clock can still be seen, dragged and removed.
+AnalogImages LoadAnalogImages(const QString& programFolder, const QString& themeFile,
+                              int clockWidth, const AnalogSkin& skin);
+QImage PlainAnalogFace(int size);
+
+// Everything a frame shows besides the time.
+struct AnalogLook {
+    AnalogImages images;
+    QPoint hourPivot;
+    QPoint minutePivot;
+    QPoint secondPivot;
+    std::optional<QColor> textColour; // none: no texts
+    int textSize = 11;                // pixels
+    float cityTop = 0;                // for this face size
+    float dateTop = 0;
+    int clockRad = 100;
+    QString cityText;
+    bool hideDate = false; // the time text
+    bool hideSeconds = false;
+    bool hideAmPm = false;
+};
+
+// Composes an analog clock's frames: the face, the city name and the time text, the
+// hour, minute and second hands and the cap. Hand images point down from their pivot;
+// each is turned about its pivot on a 280 x 280 canvas whose centre is the face's
+// centre and which is stretched over the face. Everything but the second hand and the
+// cap changes once a minute and is kept as one layer until then.
+class AnalogFrame {
+public:
+    static constexpr int kHandCanvas = 280;
+
+    void SetLook(AnalogLook look);
+    const AnalogLook& Look() const { return look_; }
+    // The next frame draws everything afresh.
+    void Invalidate() { minuteLayerValid_ = false; }
+
+    // The frame for the city's local time; as big as the face, transparent around it.
+    const QImage& Render(TDateTime local);
+    const QImage& Frame() const { return frame_; }
+
+private:
+    void RenderMinuteLayer(TDateTime local);
+
+    AnalogLook look_;
+    QImage minuteLayer_;
+    bool minuteLayerValid_ = false;
+    int lastMinuteOfDay_ = -1;
+    QString lastTimeText_;
+    QImage frame_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// The shape shared by the analog and the digital clock files: an XML root whose child
+// elements are the clocks, each a flat list of named values.
+
+struct ClockFileElement {
+    QByteArray name;
+    QString text;
+};
+using ClockFileEntry = std::vector<ClockFileElement>;
+
+struct ClockFileContents {
+    std::vector<ClockFileEntry> entries; // document order
+    // Why the file could not be read completely; empty when it was read (or is missing).
+    QString error;
+};
+
+// Reads every child element of the root in document order, whatever the names of the
+// root and of the entries. A file that is not well-formed gives the entries that were
+// complete before the fault, and the reader's message.
+ClockFileContents ReadClockFile(const QString& path);
+
+// The file's bytes: UTF-8 with a byte-order mark, every line ended by CR LF, no
+// indentation, texts escaped.
+QByteArray ClockFileBytes(const char* rootName, const char* entryName,
+                          const std::vector<ClockFileEntry>& entries);
+
+// Replaces the file as a whole (a temporary file renamed over it), creating its folder.
+// Returns an error text, empty on success.
+QString WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Character data as XML needs it: "&", "<" and ">" as entities; characters that XML
+// cannot carry at all are left out.
+QString EscapeXmlText(const QString& text);

@@ -1,0 +1,244 @@
+#include "untAClockSetting.h"
+
+#include "citytable.h"
+#include "clockmessages.h"
+#include "clocktime.h"
+#include "clockzone.h"
+#include "desktopclocks.h"
+#include "paintbox.h"
+#include "setupform.h"
+#include "skinfiles.h"
+#include "untAnaClock.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+constexpr int kLargeIndex = 2;
+constexpr int kDefaultTextSizeIndex = 2; // "11"
+
+// The preview draws its texts fully opaque; any other colour name draws none.
+std::optional<QColor> PreviewTextColour(const QString& textColor) {
+    if (textColor == QLatin1String("Black"))
+        return QColor(0, 0, 0, 255);
+    if (textColor == QLatin1String("White"))
+        return QColor(255, 255, 255, 255);
+    return std::nullopt;
+}
+
+} // namespace
+
+TfrmAClockSetting::TfrmAClockSetting(DesktopClocks& clocks, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
+                          Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      clocks_(clocks) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false); // closing it never ends the program
+    setWindowTitle(QStringLiteral("Add Analog Ruriv Avivo on your Desktop"));
+    BuildForm();
+    LoadCityData();
+    LoadThemes();
+    // Selecting by program runs no handlers.
+    SelectQuietly(lbThemes, 0);
+    SelectQuietly(lbClockSize, kLargeIndex);
+    SelectQuietly(lbTSize, kDefaultTextSizeIndex);
+    if (lbCities->count() > 0) {
+        SelectQuietly(lbCities, 0);
+        lbCitiesClick();
+    }
+    SetClockData();
+    LoadSkinImages();
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, pbPreview, qOverload<>(&QWidget::update));
+    Timer1.start(); // the second hand moves in the preview from the start
+}
+
+void TfrmAClockSetting::BuildForm() {
+    setFixedSize(672, 362);
+    AddTitle(this, QStringLiteral("Add Analog Ruriv Avivo on your Desktop"), {9, 8});
+    AddLabel(this, QStringLiteral("Select a city"), {6, 50});
+    lbCities = MakeList(this, {6, 67, 189, 258});
+    AddLabel(this, QStringLiteral("Select Clock Theme"), {199, 52});
+    lbThemes = MakeList(this, {200, 67, 143, 258});
+    AddLabel(this, QStringLiteral("Clock Size"), {348, 51});
+    lbClockSize = MakeList(this, {348, 67, 109, 58}, {"Small", "Medium", "Large"});
+    AddLabel(this, QStringLiteral("Text Size"), {347, 127});
+    lbTSize = MakeList(this, {348, 142, 109, 85}, {"9", "10", "11", "12"});
+    cbHidesec = MakeCheckBox(this, QStringLiteral("Hide Seconds Hand"), {347, 231});
+    cbHideDate = MakeCheckBox(this, QStringLiteral("Hide Time"), {347, 252});
+    cbHideAMPM = MakeCheckBox(this, QStringLiteral("Hide AM/PM"), {347, 274});
+    AddLabel(this, QStringLiteral("Short City Name (Modify if required)"), {463, 51});
+    edCity = new QLineEdit(this);
+    edCity->setGeometry(463, 68, 134, 21);
+    pbPreview = new PaintBox(this, [this](QPainter& painter) { pbPreviewPaint(painter); });
+    pbPreview->setGeometry(464, 105, 200, 200);
+    btnAddClock = new QPushButton(QStringLiteral("Add Clock on Desktop"), this);
+    btnAddClock->setGeometry(444, 329, 138, 26);
+    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setGeometry(587, 329, 78, 26);
+
+    // A list's click is any change of its selection, by mouse or keyboard.
+    connect(lbCities, &QListWidget::currentRowChanged, this, &TfrmAClockSetting::lbCitiesClick);
+    connect(lbThemes, &QListWidget::currentRowChanged, this, &TfrmAClockSetting::lbThemesClick);
+    connect(lbClockSize, &QListWidget::currentRowChanged, this,
+            &TfrmAClockSetting::lbClockSizeClick);
+    connect(lbTSize, &QListWidget::currentRowChanged, this, &TfrmAClockSetting::lbTSizeClick);
+    connect(cbHidesec, &QCheckBox::clicked, this, &TfrmAClockSetting::cbHidesecClick);
+    connect(cbHideDate, &QCheckBox::clicked, this, &TfrmAClockSetting::UpdatePreviewLook);
+    connect(cbHideAMPM, &QCheckBox::clicked, this, &TfrmAClockSetting::UpdatePreviewLook);
+    connect(edCity, &QLineEdit::textChanged, this, [this](const QString& text) {
+        shortcityname = text;
+        UpdatePreviewLook();
+    });
+    connect(btnAddClock, &QPushButton::clicked, this, &TfrmAClockSetting::btnAddClockClick);
+    connect(btnClose, &QPushButton::clicked, this, [this] {
+        Timer1.stop();
+        close();
+    });
+}
+
+void TfrmAClockSetting::LoadCityData() {
+    cities_ = CityTable();
+    for (const TCityItem& city : cities_)
+        lbCities->addItem(city.name);
+}
+
+void TfrmAClockSetting::LoadThemes() {
+    lbThemes->addItems(IniFile::Load(AnalogIniPath(clocks_.Folders().program)).Sections());
+}
+
+QString TfrmAClockSetting::SelectedTheme() const {
+    const QListWidgetItem* item = lbThemes->currentItem();
+    return item ? item->text() : QString();
+}
+
+void TfrmAClockSetting::lbCitiesClick() {
+    const QListWidgetItem* item = lbCities->currentItem();
+    if (!item)
+        return;
+    cityname = item->text();
+    edCity->setText(ShortCityName(cityname)); // its change handler keeps shortcityname
+    shortcityname = edCity->text();
+    SetClockData();
+    LoadSkinImages();
+}
+
+void TfrmAClockSetting::lbThemesClick() {
+    SetClockData();
+    LoadSkinImages();
+}
+
+void TfrmAClockSetting::lbClockSizeClick() {
+    const int row = lbClockSize->currentRow();
+    if (row < 0)
+        return;
+    const AnalogSize& size = kAnalogSizes[std::size_t(row)];
+    clockwidth = size.width;
+    clockheight = size.height;
+    clockrad = size.rad;
+    TextSize_ = size.textSize;
+    SelectQuietly(lbTSize, row); // "9", "10", "11" go with the three sizes
+    LoadSkinImages();
+}
+
+void TfrmAClockSetting::lbTSizeClick() {
+    if (const QListWidgetItem* item = lbTSize->currentItem())
+        TextSize_ = item->text().toInt();
+    LoadSkinImages();
+}
+
+void TfrmAClockSetting::cbHidesecClick() {
+    if (cbHidesec->isChecked())
+        Timer1.stop();
+    else
+        Timer1.start();
+    UpdatePreviewLook();
+}
+
+void TfrmAClockSetting::SetClockData() {
+    const IniFile ini = IniFile::Load(AnalogIniPath(clocks_.Folders().program));
+    skin_ = ReadAnalogSkin(ini, SelectedTheme());
+    preview_.Invalidate();
+}
+
+void TfrmAClockSetting::LoadSkinImages() {
+    const QString& folder = clocks_.Folders().program;
+    images_ = LoadAnalogImages(folder, AnalogThemeFile(folder, SelectedTheme()), clockwidth, skin_);
+    UpdatePreviewLook();
+}
+
+void TfrmAClockSetting::UpdatePreviewLook() {
+    AnalogLook look;
+    look.images = images_;
+    look.hourPivot = QPoint(skin_.txHour, skin_.tyHour);
+    look.minutePivot = QPoint(skin_.txMinute, skin_.tyMinute);
+    look.secondPivot = QPoint(skin_.txSecond, skin_.tySecond);
+    look.textColour = PreviewTextColour(skin_.textColor);
+    look.textSize = TextSize_;
+    look.cityTop = ScaledTextTop(skin_.tyCity, clockwidth);
+    look.dateTop = ScaledTextTop(skin_.tyDate, clockwidth);
+    look.clockRad = clockrad;
+    look.cityText = shortcityname;
+    look.hideDate = cbHideDate->isChecked();
+    look.hideSeconds = cbHidesec->isChecked();
+    look.hideAmPm = cbHideAMPM->isChecked();
+    preview_.SetLook(std::move(look));
+    pbPreview->update();
+}
+
+TDateTime TfrmAClockSetting::GetTime() const {
+    const int row = lbCities->currentRow();
+    if (row < 0 || std::size_t(row) >= cities_.size())
+        return ClockNow(CityZone());
+    return ClockNow(cities_[std::size_t(row)]);
+}
+
+void TfrmAClockSetting::pbPreviewPaint(QPainter& painter) {
+    if (preview_.Look().images.face.isNull())
+        return;
+    painter.drawImage(0, 0, preview_.Render(GetTime()));
+}
+
+void TfrmAClockSetting::btnAddClockClick() {
+    const int row = lbCities->currentRow();
+    if (row < 0 || std::size_t(row) >= cities_.size() || SelectedTheme().isEmpty()) {
+        ShowClockMessage(this, ClockMessageKind::Warning, QStringLiteral("Warning !"),
+                         QStringLiteral("Please select a city and a clock theme first."));
+        return;
+    }
+    if (clocks_.HasAnalogClock(cityname)) {
+        ShowClockMessage(this, ClockMessageKind::Warning, QStringLiteral("Warning !"),
+                         QStringLiteral("City already added !"));
+        return;
+    }
+    TAClockInfo clock;
+    clock.ThemeFile = AnalogThemeFile(clocks_.Folders().program, SelectedTheme());
+    clock.SecondImage = skin_.secondImage;
+    clock.RoundImage = skin_.roundImage;
+    clock.HourImage = skin_.hourImage;
+    clock.MinuteImage = skin_.minuteImage;
+    clock.TextColor = skin_.textColor;
+    clock.TYCity = skin_.tyCity;
+    clock.TYDate = skin_.tyDate;
+    clock.TextSize = TextSize_;
+    clock.cityname = cityname;
+    clock.shortcityname = shortcityname;
+    clock.HideDate = cbHideDate->isChecked();
+    clock.HideSeconds = cbHidesec->isChecked();
+    clock.HideAMPM = cbHideAMPM->isChecked();
+    SetZone(clock, cities_[std::size_t(row)]);
+    clock.clockwidth = clockwidth;
+    clock.clockheight = clockheight;
+    clock.clockrad = clockrad;
+    clock.AlwaysTop = true;
+    clock.AlphaValue = 255;
+    clock.x = TfrmAnaClock::kDefaultPosition.x();
+    clock.y = TfrmAnaClock::kDefaultPosition.y();
+    clocks_.AddAnalogClock(clock);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "clockloop.h"
+#include "hotkeyservice.h"
+#include "mapview.h"
+#include "raster.h"
+#include "shading.h"
+#include "wcsettings.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+
+#include <functional>
+
+class QTimer;
+
+// The screen saver's map: the shaded world with the stored cities, at the size of
+// whatever shows it, kept up to date by the main program's clock loop without its tray,
+// balloon and wallpaper duties. Whatever shows it repaints on ViewDrawn().
+class SaverScene : public QObject, public ClockLoopHost, public SettingsHost {
+    Q_OBJECT
+public:
+    // `surfaceSize` gives the size in pixels of what shows the map, asked whenever the
+    // settings size the map.
+    explicit SaverScene(std::function<QSize()> surfaceSize, QObject* parent = nullptr);
+    ~SaverScene() override;
+
+    // Brings in the options the settings component loaded.
+    void UseOptions(const LoadedOptions& options);
+    // Starts the one-second timer with a shading pass and a drawing at its first tick.
+    void Start();
+    void Stop();
+    void TimerTimer();
+
+    ClockLoop& Loop() { return loop_; }
+    const MapViewOptions& ViewOptions() const { return options_; }
+    bool ShowsTimes() const { return showTimes_; }
+    QSize MapSize() const { return {view_.Width(), view_.Height()}; }
+    // The last view drawn; it shares the scene's picture, so copy it to keep it.
+    QImage Image() const;
+    bool Running() const;
+
+    // ClockLoopHost
+    bool IsMinimised() const override { return false; }
+    bool WallpaperMode() const override { return false; }
+    bool ShowUtc() const override { return options_.showUtc; }
+    bool ShowTimes() const override { return showTimes_; }
+    bool RendererBusy() const override { return renderer_.Busy(); }
+    bool MapReady() const override { return mapReady_; }
+    void FirstTick() override {}
+    void RunShadingPass(TDateTime tickNow) override;
+    void DrawView(TDateTime tickNow) override;
+    void WriteWallpaper(TDateTime) override {}
+    void UpdateTray(TDateTime, const QString&, const QString&) override {}
+
+    // SettingsHost. The map always takes the whole surface: the stored window size
+    // does not count here.
+    void DoWindowSize(int sizeIndex) override;
+    void RequestRebuildAndRedraw() override;
+    void ApplyWallpaperMode() override {}
+    void ShowTestBalloon() override {}
+    HotKeyService& HotKeys() override { return noHotKeys_; }
+
+signals:
+    void ViewDrawn();
+    // The day image cannot be loaded: the screen saver cannot go on.
+    void Failed(const QString& reason);
+
+private:
+    std::function<QSize()> surfaceSize_;
+    ShadedMapRenderer renderer_;
+    Raster view_;
+    ClockLoop loop_;
+    QTimer* timer_ = nullptr;
+    NoHotKeys noHotKeys_{QStringLiteral("The screensaver has no hot keys.")};
+    MapViewOptions options_;
+    FontWithColour cityFont_;
+    FontWithColour dateFont_;
+    bool showTimes_ = true;
+    bool mapReady_ = false;
+};

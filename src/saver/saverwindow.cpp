@@ -1,0 +1,151 @@
+#include "saverwindow.h"
+
+#include "fatalerror.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Lumeno Ruriv Avivo");
+constexpr int kGrabTries = 20; // tries a tenth of a second apart while the window maps
+
+} // namespace
+
+TScreenSaverWindow::TScreenSaverWindow() : scene_(&TScreenSaverWindow::ScreenPixels) {
+    setObjectName(QStringLiteral("TWorldClock"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowTitle(kTitle);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(&scene_, &SaverScene::ViewDrawn, this, &TScreenSaverWindow::ShowView);
+    connect(&scene_, &SaverScene::Failed, this, [this](const QString& reason) {
+        hide(); // the message must not sit under a window that covers the screen
+        FatalStartError(reason);
+    });
+    FormCreate();
+}
+
+TScreenSaverWindow::~TScreenSaverWindow() = default;
+
+QSize TScreenSaverWindow::ScreenPixels() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() * screen->devicePixelRatio() : QSize();
+}
+
+void TScreenSaverWindow::FormCreate() {
+    lblLoading_ = new QLabel(QStringLiteral("Loading World Map...."), this);
+    lblLoading_->setObjectName(QStringLiteral("lblLoading"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(29);
+    font.setBold(true);
+    lblLoading_->setFont(font);
+    lblLoading_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+    lblLoading_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblLoading_->adjustSize();
+    // The main program's stored window position is not applied: the window covers the
+    // primary screen anyway, and reading it deletes a value that is no window position,
+    // while the screen saver never changes a setting.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+}
+
+void TScreenSaverWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    setCursor(Qt::BlankCursor);
+    if (!scene_.Running())
+        scene_.Start();
+    grabTries_ = 0;
+    GrabInput();
+}
+
+// Keys and the mouse come here wherever the focus would be, as long as the window shows.
+// The grab fails while the window is still being mapped, so it is tried again a little
+// later; platforms that have no grabs are not asked.
+void TScreenSaverWindow::GrabInput() {
+    const QString platform = QGuiApplication::platformName();
+    QWindow* window = windowHandle();
+    if (!window || !isVisible() || (platform != u"xcb" && platform != u"windows"))
+        return;
+    const bool keyboard = window->setKeyboardGrabEnabled(true);
+    const bool mouse = window->setMouseGrabEnabled(true);
+    grabbed_ = keyboard || mouse;
+    if ((!keyboard || !mouse) && ++grabTries_ < kGrabTries)
+        QTimer::singleShot(100, this, &TScreenSaverWindow::GrabInput);
+}
+
+void TScreenSaverWindow::hideEvent(QHideEvent* event) {
+    scene_.Stop();
+    if (QWindow* window = windowHandle(); window && grabbed_) {
+        window->setKeyboardGrabEnabled(false);
+        window->setMouseGrabEnabled(false);
+        grabbed_ = false;
+    }
+    unsetCursor();
+    QWidget::hideEvent(event);
+}
+
+void TScreenSaverWindow::closeEvent(QCloseEvent* event) {
+    scene_.Stop();
+    QWidget::closeEvent(event);
+}
+
+void TScreenSaverWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TScreenSaverWindow::FormActivate() {
+    if (!isFullScreen())
+        showFullScreen();
+}
+
+void TScreenSaverWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TScreenSaverWindow::FormResize() {
+    lblLoading_->move((width() - lblLoading_->width()) / 2, (height() - lblLoading_->height()) / 2);
+}
+
+void TScreenSaverWindow::ShowView() {
+    lblLoading_->hide();
+    display_ = QPixmap::fromImage(scene_.Image());
+    display_.setDevicePixelRatio(devicePixelRatio());
+    update();
+}
+
+void TScreenSaverWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (!display_.isNull())
+        painter.drawPixmap(0, 0, display_);
+}
+
+void TScreenSaverWindow::mouseMoveEvent(QMouseEvent* event) {
+    // Screen positions: a window that is still being placed does not move the reference.
+    const QPoint at = event->globalPosition().toPoint();
+    if (movement_.Ends(at.x(), at.y()))
+        close();
+}
+
+void TScreenSaverWindow::mousePressEvent(QMouseEvent*) {
+    close();
+}
+
+void TScreenSaverWindow::wheelEvent(QWheelEvent*) {
+    close(); // the wheel is a mouse button too
+}
+
+void TScreenSaverWindow::keyPressEvent(QKeyEvent*) {
+    close();
+}

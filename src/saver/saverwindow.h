@@ -1,0 +1,50 @@
+#pragma once
+
+#include "movementtest.h"
+#include "saverscene.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+
+// The screen saver's own window: borderless, the whole primary screen, the map in it,
+// no cursor. Any key, any mouse button or a mouse move of more than two pixels closes it.
+class TScreenSaverWindow : public QWidget {
+    Q_OBJECT
+public:
+    TScreenSaverWindow();
+    ~TScreenSaverWindow() override;
+
+    SaverScene& Scene() { return scene_; }
+    QLabel* LoadingLabel() const { return lblLoading_; }
+    const QPixmap& Display() const { return display_; }
+    // The size of the primary screen in pixels: the size of the map.
+    static QSize ScreenPixels();
+
+protected:
+    void showEvent(QShowEvent* event) override;   // FormShow
+    void hideEvent(QHideEvent* event) override;   // FormHide
+    void closeEvent(QCloseEvent* event) override; // FormCloseQuery
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void FormResize();
+    void ShowView();
+    void GrabInput();
+
+    SaverScene scene_;
+    MovementTest movement_;
+    QPixmap display_;
+    QLabel* lblLoading_ = nullptr;
+    int grabTries_ = 0;
+    bool grabbed_ = false;
+};

@@ -1,0 +1,372 @@
+#include "clockfiles.h"
+#include "clockvalues.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray kCrLf = "\r\n";
+const QByteArray kBom = "\xEF\xBB\xBF";
+
+TAClockInfo AnalogSample() {
+    TAClockInfo clock;
+    clock.ThemeFile = QStringLiteral("/opt/tempora/askins/Blue Steel 1.png");
+    clock.SecondImage = QStringLiteral("second1");
+    clock.RoundImage = QString();
+    clock.HourImage = QStringLiteral("hour1");
+    clock.MinuteImage = QStringLiteral("minute1");
+    clock.TextColor = QStringLiteral("White");
+    clock.TYCity = 60;
+    clock.TYDate = 130;
+    clock.TextSize = 12;
+    clock.cityname = QStringLiteral("Mumbai, India & <Goa>");
+    clock.shortcityname = QStringLiteral("A&B <c> d>e");
+    clock.HideDate = true;
+    clock.HideSeconds = false;
+    clock.HideAMPM = true;
+    clock.tzd = 5.5 / 24.0;
+    clock.dst = 1;
+    clock.weekno = 5;
+    clock.weekno1 = 4;
+    clock.month = 3;
+    clock.month1 = 10;
+    clock.dayofweek = 7;
+    clock.dayofweek1 = 6;
+    clock.x = -12;
+    clock.y = 345;
+    clock.clockwidth = 150;
+    clock.clockheight = 150;
+    clock.clockrad = 75;
+    clock.AlwaysTop = true;
+    clock.AlphaValue = 153;
+    return clock;
+}
+
+TDClockInfo DigitalSample() {
+    TDClockInfo clock;
+    clock.ThemeFile = QStringLiteral("/opt/tempora/dskins/Fire Brick.bmp");
+    clock.cityname = QStringLiteral("New York, USA");
+    clock.shortcityname = QStringLiteral("NY <&> \"quoted\"");
+    clock.HideDate = false;
+    clock.HideSeconds = true;
+    clock.HideAMPM = false;
+    clock.tzd = -5.0 / 24.0;
+    clock.dst = 1;
+    clock.weekno = 2;
+    clock.weekno1 = 1;
+    clock.month = 3;
+    clock.month1 = 11;
+    clock.dayofweek = 7;
+    clock.dayofweek1 = 7;
+    clock.x = 640;
+    clock.y = 12;
+    clock.AlwaysTop = false;
+    clock.AlphaValue = 204;
+    return clock;
+}
+
+void CompareAnalog(const TAClockInfo& a, const TAClockInfo& b) {
+    QCOMPARE(a.ThemeFile, b.ThemeFile);
+    QCOMPARE(a.SecondImage, b.SecondImage);
+    QCOMPARE(a.RoundImage, b.RoundImage);
+    QCOMPARE(a.HourImage, b.HourImage);
+    QCOMPARE(a.MinuteImage, b.MinuteImage);
+    QCOMPARE(a.TextColor, b.TextColor);
+    QCOMPARE(a.TYCity, b.TYCity);
+    QCOMPARE(a.TYDate, b.TYDate);
+    QCOMPARE(a.TextSize, b.TextSize);
+    QCOMPARE(a.cityname, b.cityname);
+    QCOMPARE(a.shortcityname, b.shortcityname);
+    QCOMPARE(a.HideDate, b.HideDate);
+    QCOMPARE(a.HideSeconds, b.HideSeconds);
+    QCOMPARE(a.HideAMPM, b.HideAMPM);
+    QVERIFY(qAbs(a.tzd - b.tzd) < 1e-15);
+    QCOMPARE(a.dst, b.dst);
+    QCOMPARE(a.weekno, b.weekno);
+    QCOMPARE(a.weekno1, b.weekno1);
+    QCOMPARE(a.month, b.month);
+    QCOMPARE(a.month1, b.month1);
+    QCOMPARE(a.dayofweek, b.dayofweek);
+    QCOMPARE(a.dayofweek1, b.dayofweek1);
+    QCOMPARE(a.x, b.x);
+    QCOMPARE(a.y, b.y);
+    QCOMPARE(a.clockwidth, b.clockwidth);
+    QCOMPARE(a.clockheight, b.clockheight);
+    QCOMPARE(a.clockrad, b.clockrad);
+    QCOMPARE(a.AlwaysTop, b.AlwaysTop);
+    QCOMPARE(a.AlphaValue, b.AlphaValue);
+}
+
+QList<QByteArray> Lines(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast(); // after the last line end
+    return lines;
+}
+
+// The element names of the first entry, in file order.
+QList<QByteArray> ElementNames(const QByteArray& bytes) {
+    QList<QByteArray> names;
+    const QList<QByteArray> lines = Lines(bytes);
+    for (qsizetype i = 3; i < lines.size() - 2; ++i)
+        names.append(lines[i].mid(1, lines[i].indexOf('>') - 1));
+    return names;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestClockFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void formatTzd_data() {
+        QTest::addColumn<double>("days");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTC+5:30") << 5.5 / 24.0 << "0.229166666666667";
+        QTest::newRow("UTC-5") << -5.0 / 24.0 << "-0.208333333333333";
+        QTest::newRow("UTC") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("UTC+1") << 1.0 / 24.0 << "0.0416666666666667";
+        QTest::newRow("UTC+12") << 0.5 << "0.5";
+        QTest::newRow("a whole day") << 1.0 << "1";
+        QTest::newRow("UTC+13:45") << 13.75 / 24.0 << "0.572916666666667";
+        QTest::newRow("tiny, still fixed-point") << 1e-7 << "0.0000001";
+    }
+    void formatTzd() {
+        QFETCH(double, days);
+        QFETCH(QString, text);
+        QCOMPARE(FormatTzd(days), text);
+    }
+
+    void parseFlag_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("value");
+        QTest::newRow("-1") << "-1" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("7") << "7" << true;
+        QTest::newRow("True") << "True" << true;
+        QTest::newRow("TRUE") << "TRUE" << true;
+        QTest::newRow("false") << "false" << false;
+        QTest::newRow("FaLsE") << "FaLsE" << false;
+        QTest::newRow("blanks") << " -1 " << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("word") << "yes" << false;
+    }
+    void parseFlag() {
+        QFETCH(QString, text);
+        QFETCH(bool, value);
+        QCOMPARE(ParseFlag(text), value);
+    }
+
+    void lowByte() {
+        QCOMPARE(ParseLowByte(u"100"), quint8(100));
+        QCOMPARE(ParseLowByte(u"300"), quint8(44));
+        QCOMPARE(ParseLowByte(u"-1"), quint8(255));
+        QCOMPARE(ParseLowByte(u"x"), quint8(0));
+    }
+
+    void emptyListIsThreeLines() {
+        QCOMPARE(AClockListBytes({}), kBom + "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>" + kCrLf +
+                                          "<aclocks>" + kCrLf + "</aclocks>" + kCrLf);
+        QCOMPARE(DClockListBytes({}), kBom + "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>" + kCrLf +
+                                          "<dclocks>" + kCrLf + "</dclocks>" + kCrLf);
+    }
+
+    void analogEntryLayout() {
+        TAClockInfo clock = AnalogSample();
+        const QByteArray bytes = AClockListBytes({&clock});
+        QVERIFY(bytes.startsWith(kBom));
+        QCOMPARE(bytes.count('\n'), bytes.count(kCrLf));
+        const QList<QByteArray> lines = Lines(bytes);
+        QCOMPARE(lines.size(), 3 + 2 + 29);
+        QCOMPARE(lines[2], QByteArray("<aclock>\r"));
+        QCOMPARE(lines[3],
+                 QByteArray("<themefile>/opt/tempora/askins/Blue Steel 1.png</themefile>\r"));
+        QCOMPARE(lines[5], QByteArray("<roundimage></roundimage>\r"));
+        QCOMPARE(lines[8], QByteArray("<cityname>Mumbai, India &amp; &lt;Goa&gt;</cityname>\r"));
+        QCOMPARE(lines[10], QByteArray("<tzd>0.229166666666667</tzd>\r"));
+        QCOMPARE(lines[22], QByteArray("<hidedate>-1</hidedate>\r"));
+        QCOMPARE(lines[23], QByteArray("<hideseconds>0</hideseconds>\r"));
+        QCOMPARE(lines[25], QByteArray("<formx>-12</formx>\r"));
+        QCOMPARE(lines[lines.size() - 2], QByteArray("</aclock>\r"));
+        const QList<QByteArray> expected{
+            "themefile",   "secondimage",   "roundimage",  "hourimage", "minuteimage",
+            "cityname",    "shortcityname", "tzd",         "dst",       "weekno",
+            "weekno1",     "month",         "month1",      "dayofweek", "dayofweek1",
+            "tycity",      "tydate",        "textcolor",   "textsize",  "hidedate",
+            "hideseconds", "hideampm",      "formx",       "formy",     "alwaystop",
+            "alphavalue",  "clockwidth",    "clockheight", "clockrad"};
+        QCOMPARE(ElementNames(bytes), expected);
+    }
+
+    void digitalEntryLayout() {
+        TDClockInfo clock = DigitalSample();
+        const QByteArray bytes = DClockListBytes({&clock});
+        const QList<QByteArray> expected{
+            "themefile",   "cityname", "shortcityname", "tzd",       "dst",        "weekno",
+            "weekno1",     "month",    "month1",        "dayofweek", "dayofweek1", "hidedate",
+            "hideseconds", "hideampm", "formx",         "formy",     "alwaystop",  "alphavalue"};
+        QCOMPARE(ElementNames(bytes), expected);
+        QVERIFY(bytes.contains("<tzd>-0.208333333333333</tzd>\r\n"));
+        QVERIFY(bytes.contains("<shortcityname>NY &lt;&amp;&gt; \"quoted\"</shortcityname>\r\n"));
+        QVERIFY(bytes.contains("<alwaystop>0</alwaystop>\r\n<alphavalue>204</alphavalue>\r\n"));
+    }
+
+    void analogRoundTrip() {
+        QTemporaryDir dir;
+        const QString path = AClockFilePath(dir.path() + QStringLiteral("/data/"));
+        TAClockInfo first = AnalogSample();
+        TAClockInfo second = AnalogSample();
+        second.cityname = QStringLiteral("Kathmandu, Nepal");
+        second.tzd = 5.75 / 24.0;
+        second.RoundImage = QStringLiteral("cap");
+        QCOMPARE(SaveAClockList(path, {&first, &second}), QString());
+        const auto read = LoadAClockList(path);
+        QCOMPARE(read.error, QString());
+        QCOMPARE(read.clocks.size(), std::size_t(2));
+        CompareAnalog(read.clocks[0], first);
+        CompareAnalog(read.clocks[1], second);
+        QCOMPARE(read.clocks[0].frmsrc, nullptr);
+    }
+
+    void digitalRoundTrip() {
+        QTemporaryDir dir;
+        const QString path = DClockFilePath(dir.path() + u'/');
+        TDClockInfo clock = DigitalSample();
+        QCOMPARE(SaveDClockList(path, {&clock}), QString());
+        const auto read = LoadDClockList(path);
+        QCOMPARE(read.error, QString());
+        QCOMPARE(read.clocks.size(), std::size_t(1));
+        const TDClockInfo& back = read.clocks[0];
+        QCOMPARE(back.ThemeFile, clock.ThemeFile);
+        QCOMPARE(back.cityname, clock.cityname);
+        QCOMPARE(back.shortcityname, clock.shortcityname);
+        QCOMPARE(back.HideSeconds, true);
+        QVERIFY(qAbs(back.tzd - clock.tzd) < 1e-15);
+        QCOMPARE(back.month1, 11);
+        QCOMPARE(back.x, 640);
+        QCOMPARE(back.y, 12);
+        QCOMPARE(back.AlwaysTop, false);
+        QCOMPARE(back.AlphaValue, quint8(204));
+    }
+
+    void readsAnyOrderAndSkipsUnknownElements() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("aclocks.dat"));
+        WriteFile(path, "<?xml version=\"1.0\"?>\n<whatever><clock>"
+                        "<colour>red</colour><alwaystop>TRUE</alwaystop><hidedate>false</hidedate>"
+                        "<formy>7</formy><formx>5</formx><tzd>0.5</tzd><cityname>Old</cityname>"
+                        "<cityname>Tokyo, Japan</cityname><alphavalue>300</alphavalue>"
+                        "<hideampm>1</hideampm></clock></whatever>");
+        const auto read = LoadAClockList(path);
+        QCOMPARE(read.error, QString());
+        QCOMPARE(read.clocks.size(), std::size_t(1));
+        const TAClockInfo& clock = read.clocks[0];
+        QCOMPARE(clock.cityname, QStringLiteral("Tokyo, Japan"));
+        QCOMPARE(clock.AlwaysTop, true);
+        QCOMPARE(clock.HideDate, false);
+        QCOMPARE(clock.HideAMPM, true);
+        QCOMPARE(clock.x, 5);
+        QCOMPARE(clock.y, 7);
+        QCOMPARE(clock.tzd, 0.5);
+        QCOMPARE(clock.AlphaValue, quint8(44));
+        QCOMPARE(clock.ThemeFile, QString()); // missing: empty
+        QCOMPARE(clock.clockwidth, 0);
+    }
+
+    void elementNamesAreCaseSensitive() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dclocks.dat"));
+        WriteFile(path,
+                  "<dclocks><dclock><CityName>X</CityName><formX>3</formX></dclock></dclocks>");
+        const auto read = LoadDClockList(path);
+        QCOMPARE(read.clocks.size(), std::size_t(1));
+        QCOMPARE(read.clocks[0].cityname, QString());
+        QCOMPARE(read.clocks[0].x, 0);
+    }
+
+    void missingFileIsNoClocksAndNoError() {
+        QTemporaryDir dir;
+        const auto read = LoadAClockList(dir.filePath(QStringLiteral("aclocks.dat")));
+        QVERIFY(read.clocks.empty());
+        QCOMPARE(read.error, QString());
+    }
+
+    void brokenFileKeepsTheCompleteEntries() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("aclocks.dat"));
+        TAClockInfo first = AnalogSample();
+        TAClockInfo second = AnalogSample();
+        second.cityname = QStringLiteral("Lima, Peru");
+        QByteArray bytes = AClockListBytes({&first, &second});
+        bytes.chop(bytes.size() - bytes.lastIndexOf("<formy>")); // cut inside the second
+        WriteFile(path, bytes);
+        const auto read = LoadAClockList(path);
+        QVERIFY(!read.error.isEmpty());
+        QCOMPARE(read.clocks.size(), std::size_t(1));
+        CompareAnalog(read.clocks[0], first);
+    }
+
+    void missingRootEndKeepsTheLastEntry() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dclocks.dat"));
+        TDClockInfo clock = DigitalSample();
+        QByteArray bytes = DClockListBytes({&clock, &clock});
+        bytes.chop(QByteArray("</dclocks>\r\n").size());
+        WriteFile(path, bytes);
+        const auto read = LoadDClockList(path);
+        QVERIFY(!read.error.isEmpty());
+        QCOMPARE(read.clocks.size(), std::size_t(2));
+        QCOMPARE(read.clocks[1].cityname, clock.cityname);
+    }
+
+    void garbageGivesNoClocksAndAnError() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("aclocks.dat"));
+        WriteFile(path, "this is not a clock file");
+        const auto read = LoadAClockList(path);
+        QVERIFY(read.clocks.empty());
+        QVERIFY(!read.error.isEmpty());
+        WriteFile(path, "");
+        QVERIFY(!LoadAClockList(path).error.isEmpty());
+    }
+
+    void saveReplacesTheWholeFile() {
+        QTemporaryDir dir;
+        const QString path = AClockFilePath(dir.path() + u'/');
+        TAClockInfo clock = AnalogSample();
+        QCOMPARE(SaveAClockList(path, {&clock, &clock}), QString());
+        QCOMPARE(SaveAClockList(path, {}), QString());
+        QCOMPARE(LoadAClockList(path).clocks.size(), std::size_t(0));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"aclocks.dat"});
+    }
+
+    void saveReportsAFolderThatCannotBeMade() {
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(QStringLiteral("file"));
+        WriteFile(blocker, "x");
+        QVERIFY(!SaveAClockList(blocker + QStringLiteral("/aclocks.dat"), {}).isEmpty());
+    }
+
+    void textsWithoutXmlMeaningAreDropped() {
+        TDClockInfo clock = DigitalSample();
+        clock.shortcityname = QStringLiteral("Bell") + QChar(7) + QStringLiteral("Tower");
+        QTemporaryDir dir;
+        const QString path = DClockFilePath(dir.path() + u'/');
+        QCOMPARE(SaveDClockList(path, {&clock}), QString());
+        const auto read = LoadDClockList(path);
+        QCOMPARE(read.error, QString());
+        QCOMPARE(read.clocks[0].shortcityname, QStringLiteral("BellTower"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClockFiles)
+#include "test_clockfiles.moc"

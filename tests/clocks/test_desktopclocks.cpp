@@ -1,0 +1,298 @@
+#include "clockfiles.h"
+#include "clocktestsupport.h"
+#include "datelocale.h"
+#include "desktopclocks.h"
+#include "fakeclock.h"
+#include "settingsvalues.h"
+#include "testskins.h"
+#include "untAnaClock.h"
+#include "untDClock.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class TestDesktopClocks : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    QString folder_;
+    QString data_;
+    std::unique_ptr<FakeClock> clock_;
+
+    std::unique_ptr<DesktopClocks> Clocks() {
+        return std::make_unique<DesktopClocks>(nullptr, ClockFolders{data_, folder_});
+    }
+    QString AFile() const { return AClockFilePath(data_); }
+    QString DFile() const { return DClockFilePath(data_); }
+
+    void WriteAnalog(QList<TAClockInfo> clocks) {
+        QList<TAClockInfo*> list;
+        for (TAClockInfo& clock : clocks)
+            list.append(&clock);
+        QCOMPARE(SaveAClockList(AFile(), list), QString());
+    }
+    void WriteDigital(QList<TDClockInfo> clocks) {
+        QList<TDClockInfo*> list;
+        for (TDClockInfo& clock : clocks)
+            list.append(&clock);
+        QCOMPARE(SaveDClockList(DFile(), list), QString());
+    }
+    TAClockInfo Analog(const QString& city, int x, int y) {
+        TAClockInfo clock = AnalogClock(folder_);
+        clock.cityname = city;
+        clock.x = x;
+        clock.y = y;
+        return clock;
+    }
+
+private slots:
+    void initTestCase() {
+        SetCurrentDateLocale(DateLocale::English());
+        QVERIFY(dir_.isValid());
+        folder_ = dir_.path() + u'/';
+        TestSkins::Write(folder_);
+    }
+    void init() {
+        data_ = folder_ + QStringLiteral("data/");
+        QDir(data_).removeRecursively();
+        WriteSetting(Settings::ShowAClocks, 1);
+        WriteSetting(Settings::ShowDClocks, 1);
+        clock_ = std::make_unique<FakeClock>(EncodeDate(2024, 1, 15) + EncodeTime(12, 0, 30));
+    }
+    void cleanup() { clock_.reset(); }
+
+    void loadsAndShowsEveryClockWhereItWas() {
+        WriteAnalog({Analog("Tokyo, Japan", 300, 200), Analog("Lima, Peru", 40, 50)});
+        WriteDigital({DigitalClock(folder_)});
+        auto clocks = Clocks();
+        QSignalSpy analogHidden(clocks.get(), &DesktopClocks::AnalogHiddenChanged);
+        clocks->LoadAndShow();
+        QCOMPARE(clocks->AClockList().size(), 2);
+        QCOMPARE(clocks->DClockList().size(), 1);
+        const TfrmAnaClock* lima = clocks->AClockList()[1]->frmsrc;
+        QVERIFY(lima->isVisible());
+        QCOMPARE(lima->pos(), QPoint(40, 50));
+        QCOMPARE(lima->size(), QSize(200, 200));
+        QVERIFY(lima->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(clocks->DClockList()[0]->frmsrc->isVisible());
+        QCOMPARE(clocks->DClockList()[0]->frmsrc->pos(), QPoint(320, 240));
+        QVERIFY(!clocks->AnalogClocksHidden());
+        QCOMPARE(analogHidden.count(), 1);
+        QCOMPARE(analogHidden.first().first().toBool(), false);
+    }
+
+    void showaclocks2StartsHidden() {
+        WriteSetting(Settings::ShowAClocks, 2);
+        WriteAnalog({Analog("Tokyo, Japan", 300, 200)});
+        WriteDigital({DigitalClock(folder_)});
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        QVERIFY(!clocks->AClockList()[0]->frmsrc->isVisible());
+        QVERIFY(clocks->AnalogClocksHidden());
+        QVERIFY(clocks->DClockList()[0]->frmsrc->isVisible());
+        QVERIFY(!clocks->DigitalClocksHidden());
+        // Hidden clocks keep running and are saved like the others.
+        clocks->SaveAll();
+        QCOMPARE(LoadAClockList(AFile()).clocks.size(), std::size_t(1));
+        QCOMPARE(LoadAClockList(AFile()).clocks[0].x, 300);
+    }
+
+    void alpha100ChecksNoOpacityItem() {
+        TAClockInfo clock = Analog("Tokyo, Japan", 300, 200);
+        clock.AlphaValue = 100;
+        WriteAnalog({clock});
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        const TfrmAnaClock* window = clocks->AClockList()[0]->frmsrc;
+        QCOMPARE(qRound(window->windowOpacity() * 255), 100);
+        for (const QAction* item : window->Menu().opacityItems)
+            QVERIFY(!item->isChecked());
+    }
+
+    void aMalformedFileKeepsTheOtherFilesClocks() {
+        MessageCatcher messages;
+        WriteAnalog({Analog("Tokyo, Japan", 300, 200), Analog("Lima, Peru", 40, 50)});
+        QFile file(AFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        bytes.chop(bytes.size() - bytes.lastIndexOf("<tzd>")); // the second is cut short
+        file.resize(0);
+        file.write(bytes);
+        file.close();
+        WriteDigital({DigitalClock(folder_)});
+
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        QCOMPARE(clocks->DClockList().size(), 1);
+        QVERIFY(clocks->DClockList()[0]->frmsrc->isVisible());
+        QCOMPARE(clocks->AClockList().size(), 1);
+        QCOMPARE(clocks->AClockList()[0]->cityname, QStringLiteral("Tokyo, Japan"));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].kind, ClockMessageKind::Error);
+        QVERIFY(messages.messages[0].text.contains(AFile()));
+        const QString copy = AFile() + QStringLiteral(".damaged");
+        QVERIFY(messages.messages[0].text.contains(copy));
+        QFile kept(copy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+    }
+
+    void hideAllWithNoClocksOnlyInforms() {
+        MessageCatcher messages;
+        WriteSetting(Settings::ShowAClocks, 7);
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        QSignalSpy hidden(clocks.get(), &DesktopClocks::AnalogHiddenChanged);
+        clocks->HideShowAllAnalog();
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].caption, QStringLiteral("Information"));
+        QCOMPARE(messages.messages[0].text,
+                 QStringLiteral("Please add at least one analog clock on the desktop first !"));
+        QCOMPARE(ReadSetting(Settings::ShowAClocks), 7); // not written
+        QCOMPARE(hidden.count(), 1);
+        QCOMPARE(hidden.first().first().toBool(), false);
+        clocks->HideShowAllDigital();
+        QCOMPARE(messages.messages[1].text,
+                 QStringLiteral("Please add at least one digital clock on the desktop first !"));
+    }
+
+    void hideAllAndShowAllAgain() {
+        WriteAnalog({Analog("Tokyo, Japan", 300, 200)});
+        WriteDigital({DigitalClock(folder_)});
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        clocks->HideShowAllAnalog();
+        QVERIFY(clocks->AnalogClocksHidden());
+        QVERIFY(!clocks->AClockList()[0]->frmsrc->isVisible());
+        QCOMPARE(ReadSetting(Settings::ShowAClocks), 0);
+        clocks->HideShowAllAnalog();
+        QVERIFY(clocks->AClockList()[0]->frmsrc->isVisible());
+        QCOMPARE(ReadSetting(Settings::ShowAClocks), 1);
+        clocks->HideShowAllDigital();
+        QVERIFY(!clocks->DClockList()[0]->frmsrc->isVisible());
+        QCOMPARE(ReadSetting(Settings::ShowDClocks), 0);
+        QVERIFY(clocks->DigitalClocksHidden());
+    }
+
+    void aClockAddedWhileHiddenIsShown() {
+        WriteSetting(Settings::ShowAClocks, 0);
+        WriteAnalog({Analog("Tokyo, Japan", 300, 200)});
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        QVERIFY(clocks->AnalogClocksHidden());
+        TfrmAnaClock* added = clocks->AddAnalogClock(Analog("Lima, Peru", 193, 124));
+        QVERIFY(added->isVisible());
+        QVERIFY(clocks->AnalogClocksHidden());
+    }
+
+    void everyChangeIsSavedAtOnce() {
+        WriteAnalog({Analog("Tokyo, Japan", 300, 200)});
+        WriteDigital({DigitalClock(folder_)});
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        clocks->AClockList()[0]->frmsrc->Menu().opacityItems[2]->trigger();
+        QCOMPARE(LoadAClockList(AFile()).clocks[0].AlphaValue, quint8(153));
+        clocks->DClockList()[0]->frmsrc->Menu().miHideDate->trigger();
+        QVERIFY(LoadDClockList(DFile()).clocks[0].HideDate);
+        clocks->DClockList()[0]->frmsrc->Menu().miRemove->trigger();
+        QCOMPARE(LoadDClockList(DFile()).clocks.size(), std::size_t(0));
+    }
+
+    void aMovedClockIsSavedWhereItCameToRest() {
+        WriteAnalog({Analog("Tokyo, Japan", 300, 200)});
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        TfrmAnaClock* window = clocks->AClockList()[0]->frmsrc;
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(50, 50));
+        QTest::mouseMove(window, QPoint(150, 70));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(150, 70));
+        QCOMPARE(window->pos(), QPoint(400, 220));
+        QTRY_COMPARE_WITH_TIMEOUT(LoadAClockList(AFile()).clocks[0].x, 400, 3000);
+        QCOMPARE(LoadAClockList(AFile()).clocks[0].y, 220);
+        // A hidden clock is written where it was when hidden.
+        clocks->HideShowAllAnalog();
+        clocks->SaveAll();
+        QCOMPARE(LoadAClockList(AFile()).clocks[0].x, 400);
+    }
+
+    void clocksComeBackAfterARestart() {
+        auto first = Clocks();
+        first->LoadAndShow();
+        TfrmAnaClock* window = first->AddAnalogClock(Analog("Tokyo, Japan", 193, 124));
+        window->move(250, 260);
+        first->AddDigitalClock(DigitalClock(folder_));
+        first->SaveAll();
+        first.reset();
+
+        auto second = Clocks();
+        second->LoadAndShow();
+        QCOMPARE(second->AClockList().size(), 1);
+        QCOMPARE(second->AClockList()[0]->frmsrc->pos(), QPoint(250, 260));
+        QCOMPARE(second->DClockList().size(), 1);
+        QCOMPARE(second->DClockList()[0]->frmsrc->pos(), QPoint(320, 240));
+    }
+
+    void removedAndAddedAgainGoesToTheEnd() {
+        WriteDigital({DigitalClock(folder_)});
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        TDClockInfo lima = DigitalClock(folder_);
+        lima.cityname = QStringLiteral("Lima, Peru");
+        clocks->AddDigitalClock(lima);
+        clocks->DClockList()[0]->frmsrc->Menu().miRemove->trigger();
+        QVERIFY(!clocks->HasDigitalClock(QStringLiteral("Tokyo, Japan")));
+        clocks->AddDigitalClock(DigitalClock(folder_));
+        QCOMPARE(clocks->DClockList().size(), 2);
+        QCOMPARE(clocks->DClockList()[1]->cityname, QStringLiteral("Tokyo, Japan"));
+    }
+
+    void aClockSavedOffEveryScreenComesBackOnOne() {
+        WriteAnalog({Analog("Tokyo, Japan", 5000, -3000)});
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        QCOMPARE(clocks->AClockList()[0]->frmsrc->pos(), TfrmAnaClock::kDefaultPosition);
+    }
+
+    void duplicateCitiesInAFileDoNotConfuseRemoval() {
+        WriteAnalog({Analog("Tokyo, Japan", 10, 10), Analog("Tokyo, Japan", 300, 300)});
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        TfrmAnaClock* second = clocks->AClockList()[1]->frmsrc;
+        second->Menu().miRemove->trigger();
+        QCOMPARE(clocks->AClockList().size(), 1);
+        QCOMPARE(clocks->AClockList()[0]->frmsrc->pos(), QPoint(10, 10));
+        clocks->SaveAll(); // no window left behind in the list
+        QCOMPARE(LoadAClockList(AFile()).clocks.size(), std::size_t(1));
+    }
+
+    void missingSkinFiles() {
+        auto clocks = Clocks();
+        QVERIFY(clocks->MissingSkinFiles().isEmpty());
+        DesktopClocks bare(nullptr, ClockFolders{data_, data_});
+        QCOMPARE(bare.MissingSkinFiles(),
+                 (QStringList{data_ + "askins/aclock.ini", data_ + "dskins/dclock.ini"}));
+    }
+
+    void aSaveThatFailsIsReportedOnce() {
+        MessageCatcher messages;
+        QDir().mkpath(folder_);
+        QFile blocker(folder_ + QStringLiteral("blocked"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        data_ = folder_ + QStringLiteral("blocked/");
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        clocks->AddAnalogClock(Analog("Tokyo, Japan", 300, 200));
+        clocks->AClockList()[0]->frmsrc->Menu().miHideAMPM->trigger();
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].kind, ClockMessageKind::Error);
+    }
+};
+
+QTEST_MAIN(TestDesktopClocks)
+#include "test_desktopclocks.moc"
