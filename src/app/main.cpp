@@ -9,6 +9,7 @@
 #include "dialcodefile.h"
 #include "tray.h"
 #include "reminderservice.h"
+#include "desktopclocks.h"
 #include "wallpaperimage.h"
 #include "wallpapermode.h"
 #include "wallpaperservice.h"
@@ -57,6 +58,7 @@ TWorldClock::TWorldClock()
 
 TWorldClock::~TWorldClock() {
     reminders_->Save();
+    clocks_->SaveAll();
 }
 
 void TWorldClock::BuildWindow() {
@@ -127,15 +129,16 @@ void TWorldClock::FormCreate() {
         lblLoading_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     displayMapFont_ = DefaultMapFonts().windowCity;
     actions_.pmDialCodes->setVisible(QFile::exists(DialCodesPath()));
-    for (const char* skinFile : {"askins/aclock.ini", "dskins/dclock.ini"}) {
-        if (!QFile::exists(ProgramFolder() + QLatin1String(skinFile)))
-            QMessageBox::warning(this, QStringLiteral("Warning"),
-                                 QStringLiteral("Configuration file does not exist, please reinstall !"));
-    }
+    clocks_ = new DesktopClocks(this);
+    for (int i = 0; i < clocks_->MissingSkinFiles().size(); ++i)
+        QMessageBox::warning(this, QStringLiteral("Warning"),
+                             QStringLiteral("Configuration file does not exist, please reinstall !"));
     SetToolWindowOwner(this);
     ReadSetting(Settings::WindowPosition, this);
     startMinimised_ = ReadFlag(Settings::Minimized);
     showPopup_ = ReadFlag(Settings::ShowPopup);
+    clocks_->LoadAndShow();
+    ConnectClockCommands();
     actions_.miMonitor[1]->setVisible(QGuiApplication::screens().size() >= 2);
     setWindowTitle(kTitle);
 }
@@ -410,11 +413,6 @@ void TWorldClock::ExitProgram() {
         settings_->UncheckCloseToTray();
     timer_->stop();
     close();
-}
-
-void TWorldClock::NotYet(const QString& feature) {
-    QMessageBox::information(this, kTitle,
-                             feature + QStringLiteral(" comes with a later version of Ruriv Avivo."));
 }
 
 QString TWorldClock::MapTipText(int x, int y) const {

@@ -15,6 +15,7 @@ class QLabel;
 class QTimer;
 class TrayIcon;
 class ReminderService;
+class DesktopClocks;
 class WallpaperMode;
 class WallpaperService;
 
@@ -76,10 +77,10 @@ private:
     void BuildWindow();
     void ConnectCommands();
     void ConnectMapCommands();
+    void ConnectClockCommands();
     void OnOptionsLoaded();
     void OnOptionsApplied();
     void RequestAll();
-    void NotYet(const QString& feature);
 
     // Wallpaper commands.
     void ToggleWallpaper();
@@ -122,6 +123,7 @@ private:
     QString lastWallpaperError_;
     TrayIcon* tray_ = nullptr;
     ReminderService* reminders_ = nullptr;
+    DesktopClocks* clocks_ = nullptr;
     QWidget* toolBar_ = nullptr;
     QLabel* display_ = nullptr;
     QLabel* lblLoading_ = nullptr;

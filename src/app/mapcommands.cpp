@@ -5,6 +5,7 @@
 #include "main.h"
 #include "settingsui.h"
 #include "reminderservice.h"
+#include "desktopclocks.h"
 #include "screensaverinstall.h"
 #include "wallpapermode.h"
 #include "settingsvalues.h"
@@ -42,19 +43,6 @@ void TWorldClock::ConnectCommands() {
     });
     connect(a.miHelp, &QAction::triggered, this, &TWorldClock::OpenHelp);
 
-    const std::pair<QAction*, const char*> later[] = {
-        {a.miAddAnalogClock, "Analog desktop clocks"},
-        {a.miAddDigitalClock, "Digital desktop clocks"},
-        {a.miHideAnalogClocks, "Analog desktop clocks"},
-        {a.miHideDigitalClocks, "Digital desktop clocks"},
-    };
-    for (const auto& [action, feature] : later) {
-        connect(action, &QAction::triggered, this, [this, action, feature] {
-            if (action->isCheckable())
-                action->setChecked(!action->isChecked()); // nothing was switched
-            NotYet(QLatin1String(feature));
-        });
-    }
     for (std::size_t i = 0; i < a.miTheme.size(); ++i)
         connect(a.miTheme[i], &QAction::triggered, this, [this, i] { ApplyTheme(static_cast<int>(i)); });
     for (std::size_t i = 0; i < a.miMonitor.size(); ++i)
@@ -142,6 +130,20 @@ void TWorldClock::WallpaperOptionChanged(bool rebuild) {
     loop_.WallpaperRequested = true;
     if (rebuild)
         loop_.RebuildRequested = true;
+}
+
+void TWorldClock::ConnectClockCommands() {
+    const MainActions& a = actions_;
+    connect(a.miAddAnalogClock, &QAction::triggered, clocks_, &DesktopClocks::OpenAnalogSetup);
+    connect(a.miAddDigitalClock, &QAction::triggered, clocks_, &DesktopClocks::OpenDigitalSetup);
+    a.miHideAnalogClocks->setCheckable(true);
+    a.miHideAnalogClocks->setChecked(clocks_->AnalogClocksHidden());
+    connect(a.miHideAnalogClocks, &QAction::triggered, clocks_, &DesktopClocks::HideShowAllAnalog);
+    connect(clocks_, &DesktopClocks::AnalogHiddenChanged, a.miHideAnalogClocks, &QAction::setChecked);
+    a.miHideDigitalClocks->setCheckable(true);
+    a.miHideDigitalClocks->setChecked(clocks_->DigitalClocksHidden());
+    connect(a.miHideDigitalClocks, &QAction::triggered, clocks_, &DesktopClocks::HideShowAllDigital);
+    connect(clocks_, &DesktopClocks::DigitalHiddenChanged, a.miHideDigitalClocks, &QAction::setChecked);
 }
 
 void TWorldClock::ToggleShading() {
