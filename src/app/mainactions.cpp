@@ -133,7 +133,7 @@ QToolButton* ToolButton(QAction* action, const QString& caption, const QString& 
     button->setObjectName(name);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIconSize(QSize(40, 40));
+    button->setIconSize(QSize(34, 34));
     button->setFixedHeight(72);
     button->setMinimumWidth(80);
     // Two lines, so nine captions fit the narrowest map without being cut.
