@@ -1,8 +1,8 @@
 #include "aboutbox.h"
 
+#include "Utils.h"
 #include "folders.h"
 #include "mainactions.h"
-#include "Utils.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -43,8 +43,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(website, &QPushButton::clicked, this, [] {
-        RunShell(QStringLiteral("open"), ProgramFolder() + QStringLiteral("README.md"), QString(), false,
-                 ProgramFolder());
+        RunShell(QStringLiteral("open"), ProgramFolder() + QStringLiteral("README.md"), QString(),
+                 false, ProgramFolder());
     });
     if (parent)
         move(parent->geometry().center() - rect().center());

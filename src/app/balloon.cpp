@@ -20,7 +20,8 @@ QString TimeWithDay(TDateTime t, const QString& pattern, const QString& localDay
 
 QString GetBalloonText(TDateTime localTime, bool showUtc, std::span<const TCities> cities) {
     const QString localDay = FormatDateTime(QStringLiteral("ddd"), localTime);
-    QString text = QStringLiteral("Local time:     \t") + FormatDateTime(QStringLiteral("t"), localTime);
+    QString text =
+        QStringLiteral("Local time:     \t") + FormatDateTime(QStringLiteral("t"), localTime);
     const TDateTime utc = localTime + UtcBias();
     if (showUtc)
         text += kLineBreak + QStringLiteral("UTC time:     \t") +
@@ -31,8 +32,9 @@ QString GetBalloonText(TDateTime localTime, bool showUtc, std::span<const TCitie
         QString label = city.name + u':';
         if (label.size() < 15)
             label = label.leftJustified(16);
-        text += kLineBreak + label + u'\t' +
-                TimeWithDay(ApplyDaylightSaving(city, utc + city.tzd), QStringLiteral("t"), localDay);
+        text +=
+            kLineBreak + label + u'\t' +
+            TimeWithDay(ApplyDaylightSaving(city, utc + city.tzd), QStringLiteral("t"), localDay);
     }
     return text.left(kBalloonTextLimit);
 }

@@ -20,7 +20,8 @@ public:
     virtual void DrawView(TDateTime tickNow) = 0;
     virtual void WriteWallpaper(TDateTime tickNow) = 0;
     // The tray's duty of the tick: balloon countdown, or the tooltip of the two texts.
-    virtual void UpdateTray(TDateTime tickNow, const QString& shortTime, const QString& longDate) = 0;
+    virtual void UpdateTray(TDateTime tickNow, const QString& shortTime,
+                            const QString& longDate) = 0;
 };
 
 // Decides, once a second, when the expensive shading pass runs (second 50 of every

@@ -1,28 +1,29 @@
 #include "main.h"
 
+#include "Utils.h"
 #include "aboutbox.h"
 #include "balloon.h"
+#include "citytable.h"
+#include "clock.h"
 #include "dateformat.h"
+#include "desktopclocks.h"
+#include "dialcodefile.h"
+#include "fatalerror.h"
+#include "folders.h"
 #include "hotkeys.h"
+#include "mapsettings.h"
+#include "mousetip.h"
+#include "reminderservice.h"
+#include "settingsui.h"
+#include "settingsvalues.h"
 #include "themes.h"
 #include "toolwindows.h"
-#include "dialcodefile.h"
 #include "tray.h"
-#include "reminderservice.h"
-#include "desktopclocks.h"
+#include "untAddRemCity.h"
+#include "untCityList.h"
 #include "wallpaperimage.h"
 #include "wallpapermode.h"
 #include "wallpaperservice.h"
-#include "citytable.h"
-#include "clock.h"
-#include "fatalerror.h"
-#include "folders.h"
-#include "mousetip.h"
-#include "settingsui.h"
-#include "settingsvalues.h"
-#include "untAddRemCity.h"
-#include "untCityList.h"
-#include "Utils.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -45,7 +46,8 @@ constexpr std::array<int, 9> kMapWidths{400, 480, 600, 800, 1000, 1200, 1600, 18
 } // namespace
 
 TWorldClock::TWorldClock()
-    : renderer_(ProgramFolder() + QStringLiteral("day.jpg"), ProgramFolder() + QStringLiteral("night.jpg")),
+    : renderer_(ProgramFolder() + QStringLiteral("day.jpg"),
+                ProgramFolder() + QStringLiteral("night.jpg")),
       hotKeys_(MakeHotKeyService()), wallpaperService_(MakeWallpaperService()),
       wallpaper_(std::make_unique<::WallpaperMode>(*wallpaperService_)) {
     setObjectName(QStringLiteral("TWorldClock"));
@@ -120,7 +122,8 @@ void TWorldClock::FormCreate() {
     const bool twelve = options_.mapTimeFormat == QStringLiteral("hh:mm AM/PM");
     actions_.mi12Hours->setChecked(twelve);
     actions_.mi24Hours->setChecked(!twelve);
-    const int alignment = options_.dateAlignment == 0 || options_.dateAlignment == 1 ? options_.dateAlignment : 2;
+    const int alignment =
+        options_.dateAlignment == 0 || options_.dateAlignment == 1 ? options_.dateAlignment : 2;
     for (std::size_t i = 0; i < actions_.miDateAlign.size(); ++i)
         actions_.miDateAlign[i]->setChecked(static_cast<int>(i) == alignment);
     theme_ = ReadSetting(Settings::Theme);
@@ -131,8 +134,9 @@ void TWorldClock::FormCreate() {
     actions_.pmDialCodes->setVisible(QFile::exists(DialCodesPath()));
     clocks_ = new DesktopClocks(this);
     for (int i = 0; i < clocks_->MissingSkinFiles().size(); ++i)
-        QMessageBox::warning(this, QStringLiteral("Warning"),
-                             QStringLiteral("Configuration file does not exist, please reinstall !"));
+        QMessageBox::warning(
+            this, QStringLiteral("Warning"),
+            QStringLiteral("Configuration file does not exist, please reinstall !"));
     SetToolWindowOwner(this);
     ReadSetting(Settings::WindowPosition, this);
     startMinimised_ = ReadFlag(Settings::Minimized);
@@ -187,15 +191,17 @@ void TWorldClock::SwitchMonitor(int monitor) {
         monitor = 0; // a stored monitor that is gone: the first
     const QRect area = screens[monitor]->geometry();
     const QRect frame = frameGeometry();
-    move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
+    move(area.left() + (area.width() - frame.width()) / 2,
+         area.top() + (area.height() - frame.height()) / 2);
     WriteSetting(Settings::CurMonitor, monitor);
 }
 
 void TWorldClock::OnOptionsLoaded() {
     const LoadedOptions& o = settings_->Options();
     actions_.miScreenSaver->setChecked(o.screenSaver);
-    actions_.miScreenSaver->setText(o.screenSaver ? QStringLiteral("Disable Ruriv Avivo Screensaver")
-                                                  : QStringLiteral("Enable Ruriv Avivo Screensaver"));
+    actions_.miScreenSaver->setText(o.screenSaver
+                                        ? QStringLiteral("Disable Ruriv Avivo Screensaver")
+                                        : QStringLiteral("Enable Ruriv Avivo Screensaver"));
     displayMapFont_ = o.fonts.windowCity;
     options_.showDate = o.showDate;
     actions_.miShowDate->setChecked(o.showDate);
@@ -281,26 +287,15 @@ void TWorldClock::RunShadingPass(TDateTime tickNow) {
         FatalStartError(renderer_.FatalReason());
 }
 
-MapViewSources TWorldClock::ViewSources(const FontWithColour& dateFont) const {
-    MapViewSources sources;
-    sources.shade = &renderer_.ShadeRaster();
-    sources.sun = renderer_.Sun();
-    sources.cities = MapCityTable().data();
-    sources.cityCount = static_cast<int>(MapCityTable().size());
-    sources.iconFolder = ProgramFolder();
-    sources.dateFont = dateFont;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        sources.workAreaWidth = screen->availableGeometry().width();
-    return sources;
-}
-
 void TWorldClock::DrawView(TDateTime tickNow) {
     lblLoading_->hide();
     const MapFonts fonts = settings_ ? settings_->Options().fonts : DefaultMapFonts();
     MapViewOptions options = options_;
     options.shading = renderer_.Shading();
-    DrawMapView(view_, ViewSources(fonts.mapDate), options, showTimes_, displayMapFont_, tickNow);
-    const QImage image(view_.Data(), view_.Width(), view_.Height(), view_.Stride(), QImage::Format_BGR888);
+    DrawMapView(view_, ViewSourcesOf(renderer_, MapCityTable(), fonts.mapDate), options, showTimes_,
+                displayMapFont_, tickNow);
+    const QImage image(view_.Data(), view_.Width(), view_.Height(), view_.Stride(),
+                       QImage::Format_BGR888);
     display_->setPixmap(QPixmap::fromImage(image));
 }
 
@@ -309,8 +304,9 @@ void TWorldClock::WriteWallpaper(TDateTime tickNow) {
     MapViewOptions options = options_;
     options.shading = renderer_.Shading();
     QString error;
-    if (wallpaper_->WriteWallpaper(ViewSources(fonts.wallpaperDate), options, showTimes_,
-                                   fonts.wallpaperCity, tickNow, PrimaryScreenPixels(), &error)) {
+    if (wallpaper_->WriteWallpaper(ViewSourcesOf(renderer_, MapCityTable(), fonts.wallpaperDate),
+                                   options, showTimes_, fonts.wallpaperCity, tickNow,
+                                   PrimaryScreenPixels(), &error)) {
         lastWallpaperError_.clear();
     } else if (error != lastWallpaperError_) {
         // Once per kind of failure, not every minute.

@@ -87,7 +87,6 @@ private:
     void ToggleScreenSaver();
     void SyncWallpaperMenu();
     void WallpaperOptionChanged(bool rebuild);
-    MapViewSources ViewSources(const FontWithColour& dateFont) const;
 
     // Map option commands.
     void ToggleShading();

@@ -11,7 +11,8 @@
 
 namespace {
 
-QAction* Item(QMenu* menu, const QString& text, const char* icon = nullptr, bool checkable = false) {
+QAction* Item(QMenu* menu, const QString& text, const char* icon = nullptr,
+              bool checkable = false) {
     QAction* action = menu->addAction(text);
     if (icon)
         action->setIcon(CommandIcon(icon));
@@ -41,7 +42,7 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.miAddRemCity = Item(map, QStringLiteral("Add / Remove City on Map"), "citymanager");
     a.miShading = Check(map, QStringLiteral("Show Day-night Shading"));
     QMenu* sizes = map->addMenu(QStringLiteral("Change Map Size"));
-    const char* sizeTexts[] = {"400 x 200",  "480 x 240",  "600 x 300",  "800 x 400", "1000 x 500",
+    const char* sizeTexts[] = {"400 x 200",  "480 x 240",  "600 x 300",  "800 x 400",  "1000 x 500",
                                "1200 x 600", "1600 x 800", "1800 x 900", "2000 x 1000"};
     for (std::size_t i = 0; i < a.miSize.size(); ++i)
         a.miSize[i] = Check(sizes, QLatin1String(sizeTexts[i]));
@@ -61,18 +62,21 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.mi24Hours = Check(format, QStringLiteral("24 HRS"));
 
     QMenu* wallpaper = bar->addMenu(QStringLiteral("&Wallpaper"));
-    a.miWallpaper = Item(wallpaper, QStringLiteral("Show World Map as Wallpaper"), "wallpaper", true);
+    a.miWallpaper =
+        Item(wallpaper, QStringLiteral("Show World Map as Wallpaper"), "wallpaper", true);
     a.miWallpaperFullHeight = Check(wallpaper, QStringLiteral("Stretch Wallpaper to full height"));
     a.miWallpaperShowTimes = Check(wallpaper, QStringLiteral("Show Time on Map"));
     a.miWallpaperRemoveOnExit = Check(wallpaper, QStringLiteral("Remove Wallpaper on Exit"));
     QMenu* align = wallpaper->addMenu(QStringLiteral("Date Alignment"));
-    a.miDateAlign = {Check(align, QStringLiteral("Left Align")), Check(align, QStringLiteral("Right Align")),
+    a.miDateAlign = {Check(align, QStringLiteral("Left Align")),
+                     Check(align, QStringLiteral("Right Align")),
                      Check(align, QStringLiteral("Center Align"))};
     a.miWallpaperDateFont = Item(wallpaper, QStringLiteral("Change Date Font"));
     a.miWallpaperCityFont = Item(wallpaper, QStringLiteral("Change City Font"));
 
     QMenu* saver = bar->addMenu(QStringLiteral("&Screensaver"));
-    a.miScreenSaver = Item(saver, QStringLiteral("Enable Ruriv Avivo Screensaver"), "screensaver", true);
+    a.miScreenSaver =
+        Item(saver, QStringLiteral("Enable Ruriv Avivo Screensaver"), "screensaver", true);
     a.miPreviewScreenSaver = Item(saver, QStringLiteral("Preview Screensaver"));
 
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
@@ -85,7 +89,7 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.miCalendar = Item(tools, QStringLiteral("Calendar at a glance"), "calendar");
     tools->addSeparator();
     QMenu* themes = tools->addMenu(QStringLiteral("Change Theme"));
-    const char* themeTexts[] = {"&Default OS Theme", "Office 2007 Theme", "Shine Theme",
+    const char* themeTexts[] = {"&Default OS Theme", "Office 2007 Theme",      "Shine Theme",
                                 "Beijing Theme",     "Office 2010 Blue Theme", "Mac OS 2 Theme"};
     auto* themeGroup = new QActionGroup(window);
     for (std::size_t i = 0; i < a.miTheme.size(); ++i)
@@ -113,7 +117,8 @@ void BuildPopupMenu(QMainWindow* window, MainActions& a) {
     popup->addSeparator();
     popup->addAction(QStringLiteral("Add New Analog Clock"), a.miAddAnalogClock, &QAction::trigger);
     popup->addAction(a.miHideAnalogClocks);
-    popup->addAction(QStringLiteral("Add New Digital Clock"), a.miAddDigitalClock, &QAction::trigger);
+    popup->addAction(QStringLiteral("Add New Digital Clock"), a.miAddDigitalClock,
+                     &QAction::trigger);
     popup->addAction(a.miHideDigitalClocks);
     popup->addSeparator();
     popup->addAction(QStringLiteral("Show calendar"), a.miCalendar, &QAction::trigger);
@@ -127,8 +132,8 @@ void BuildPopupMenu(QMainWindow* window, MainActions& a) {
     a.pmExit = Item(popup, QStringLiteral("E&xit"), "exit");
 }
 
-QToolButton* ToolButton(QAction* action, const QString& caption, const QString& hint, const char* icon,
-                        const QString& name) {
+QToolButton* ToolButton(QAction* action, const QString& caption, const QString& hint,
+                        const char* icon, const QString& name) {
     auto* button = new QToolButton;
     button->setObjectName(name);
     button->setAutoRaise(true);
@@ -165,28 +170,33 @@ QWidget* BuildToolBar(const MainActions& a, QAction* daynight, QAction* wallpape
     row->setContentsMargins(2, 1, 2, 1);
     row->setSpacing(0);
     row->addWidget(ToolButton(a.miAddAnalogClock, QStringLiteral("Add Analog Clock"),
-                              QStringLiteral("Add Analog Clock on your Desktop"), "aclock", QStringLiteral("btnAClock")));
+                              QStringLiteral("Add Analog Clock on your Desktop"), "aclock",
+                              QStringLiteral("btnAClock")));
     row->addWidget(ToolButton(a.miAddDigitalClock, QStringLiteral("Add Digital Clock"),
-                              QStringLiteral("Add Digital Clock on your Desktop"), "dclock", QStringLiteral("btnDigClock")));
+                              QStringLiteral("Add Digital Clock on your Desktop"), "dclock",
+                              QStringLiteral("btnDigClock")));
     row->addWidget(ToolButton(wallpaper, QStringLiteral("Set as Wallpaper"),
-                              QStringLiteral("Set world map with current time as wallpaper"), "wallpaper",
-                              QStringLiteral("btnWall")));
+                              QStringLiteral("Set world map with current time as wallpaper"),
+                              "wallpaper", QStringLiteral("btnWall")));
     row->addWidget(ToolButton(a.miScreenSaver, QStringLiteral("Set as Screensaver"),
-                              QStringLiteral("Set world map with current time as screensaver"), "screensaver",
-                              QStringLiteral("btnSSaver")));
+                              QStringLiteral("Set world map with current time as screensaver"),
+                              "screensaver", QStringLiteral("btnSSaver")));
     row->addWidget(ToolButton(daynight, QStringLiteral("Show Day night shades"),
-                              QStringLiteral("Show or hide day night shading on the world map"), "daynight",
-                              QStringLiteral("btnDayNight")));
+                              QStringLiteral("Show or hide day night shading on the world map"),
+                              "daynight", QStringLiteral("btnDayNight")));
     row->addWidget(ToolButton(a.miCityManager, QStringLiteral("City && Time Zone Manager"),
                               QStringLiteral("Open city and time zone manager"), "citymanager",
                               QStringLiteral("btnTimeZoneEdit")));
     row->addWidget(ToolButton(a.miCalendar, QStringLiteral("Calendar at a glance"),
-                              QStringLiteral("Show calendar at a glance"), "calendar", QStringLiteral("btnCal")));
-    row->addWidget(ToolButton(a.miOptions, QStringLiteral("Program Options"),
-                              QStringLiteral("Open program options window to customize Ruriv Avivo settings"),
-                              "options", QStringLiteral("btnOpt")));
-    row->addWidget(ToolButton(a.miHelp, QStringLiteral("Online Help"), QStringLiteral("Visit website for online help"),
-                              "help", QStringLiteral("sSpeedButton1")));
+                              QStringLiteral("Show calendar at a glance"), "calendar",
+                              QStringLiteral("btnCal")));
+    row->addWidget(
+        ToolButton(a.miOptions, QStringLiteral("Program Options"),
+                   QStringLiteral("Open program options window to customize Ruriv Avivo settings"),
+                   "options", QStringLiteral("btnOpt")));
+    row->addWidget(ToolButton(a.miHelp, QStringLiteral("Online Help"),
+                              QStringLiteral("Visit website for online help"), "help",
+                              QStringLiteral("sSpeedButton1")));
     row->addStretch();
     return panel;
 }

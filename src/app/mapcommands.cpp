@@ -1,18 +1,18 @@
 // The main window's commands: the map options of the WorldMap menu and the tool bar,
 // and the windows they open.
+#include "Utils.h"
 #include "aboutbox.h"
+#include "desktopclocks.h"
 #include "folders.h"
 #include "main.h"
-#include "settingsui.h"
 #include "reminderservice.h"
-#include "desktopclocks.h"
 #include "screensaverinstall.h"
-#include "wallpapermode.h"
+#include "settingsui.h"
 #include "settingsvalues.h"
 #include "toolwindows.h"
 #include "untAddRemCity.h"
 #include "untCityList.h"
-#include "Utils.h"
+#include "wallpapermode.h"
 
 #include <QFontDialog>
 #include <QMessageBox>
@@ -44,9 +44,11 @@ void TWorldClock::ConnectCommands() {
     connect(a.miHelp, &QAction::triggered, this, &TWorldClock::OpenHelp);
 
     for (std::size_t i = 0; i < a.miTheme.size(); ++i)
-        connect(a.miTheme[i], &QAction::triggered, this, [this, i] { ApplyTheme(static_cast<int>(i)); });
+        connect(a.miTheme[i], &QAction::triggered, this,
+                [this, i] { ApplyTheme(static_cast<int>(i)); });
     for (std::size_t i = 0; i < a.miMonitor.size(); ++i)
-        connect(a.miMonitor[i], &QAction::triggered, this, [this, i] { SwitchMonitor(static_cast<int>(i)); });
+        connect(a.miMonitor[i], &QAction::triggered, this,
+                [this, i] { SwitchMonitor(static_cast<int>(i)); });
 }
 
 void TWorldClock::ConnectMapCommands() {
@@ -54,9 +56,11 @@ void TWorldClock::ConnectMapCommands() {
     for (QAction* shading : {a.miShading, a.pmShading})
         connect(shading, &QAction::triggered, this, &TWorldClock::ToggleShading);
     for (std::size_t i = 0; i < a.miSize.size(); ++i)
-        connect(a.miSize[i], &QAction::triggered, this, [this, i] { DoWindowSize(static_cast<int>(i)); });
+        connect(a.miSize[i], &QAction::triggered, this,
+                [this, i] { DoWindowSize(static_cast<int>(i)); });
     for (std::size_t i = 0; i < a.miView.size(); ++i)
-        connect(a.miView[i], &QAction::triggered, this, [this, i] { SetMapView(static_cast<int>(i)); });
+        connect(a.miView[i], &QAction::triggered, this,
+                [this, i] { SetMapView(static_cast<int>(i)); });
     connect(a.miDateLine, &QAction::triggered, this, &TWorldClock::ToggleDateLine);
     connect(a.miShowDate, &QAction::triggered, this, &TWorldClock::ToggleShowDate);
     connect(a.miShowTips, &QAction::triggered, this, &TWorldClock::ToggleShowTips);
@@ -139,11 +143,14 @@ void TWorldClock::ConnectClockCommands() {
     a.miHideAnalogClocks->setCheckable(true);
     a.miHideAnalogClocks->setChecked(clocks_->AnalogClocksHidden());
     connect(a.miHideAnalogClocks, &QAction::triggered, clocks_, &DesktopClocks::HideShowAllAnalog);
-    connect(clocks_, &DesktopClocks::AnalogHiddenChanged, a.miHideAnalogClocks, &QAction::setChecked);
+    connect(clocks_, &DesktopClocks::AnalogHiddenChanged, a.miHideAnalogClocks,
+            &QAction::setChecked);
     a.miHideDigitalClocks->setCheckable(true);
     a.miHideDigitalClocks->setChecked(clocks_->DigitalClocksHidden());
-    connect(a.miHideDigitalClocks, &QAction::triggered, clocks_, &DesktopClocks::HideShowAllDigital);
-    connect(clocks_, &DesktopClocks::DigitalHiddenChanged, a.miHideDigitalClocks, &QAction::setChecked);
+    connect(a.miHideDigitalClocks, &QAction::triggered, clocks_,
+            &DesktopClocks::HideShowAllDigital);
+    connect(clocks_, &DesktopClocks::DigitalHiddenChanged, a.miHideDigitalClocks,
+            &QAction::setChecked);
 }
 
 void TWorldClock::ToggleShading() {

@@ -30,13 +30,15 @@ struct RenderRequest {
 };
 
 void AddOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
-        "Draws the world map as the main window would show it and writes it to FILE "
-        "(PNG, or BMP when FILE ends in .bmp). The stored settings apply."));
+    parser.setApplicationDescription(
+        QStringLiteral("Draws the world map as the main window would show it and writes it to FILE "
+                       "(PNG, or BMP when FILE ends in .bmp). The stored settings apply."));
     parser.addHelpOption();
     parser.addOptions({
-        {QStringLiteral("render"), QStringLiteral("Write the map to <file>."), QStringLiteral("file")},
-        {QStringLiteral("size"), QStringLiteral("Image size, e.g. 1920x960."), QStringLiteral("WxH")},
+        {QStringLiteral("render"), QStringLiteral("Write the map to <file>."),
+         QStringLiteral("file")},
+        {QStringLiteral("size"), QStringLiteral("Image size, e.g. 1920x960."),
+         QStringLiteral("WxH")},
         {QStringLiteral("utc"), QStringLiteral("The moment to show (default: now)."),
          QStringLiteral("YYYY-MM-DDTHH:MM")},
         {QStringLiteral("view"), QStringLiteral("0 Europe, 1 America, 2 Australasia centred."),
@@ -126,15 +128,7 @@ int Render(const RenderRequest& request) {
                      cities);
 
     const MapFonts fonts = ReadMapFonts();
-    MapViewSources sources;
-    sources.shade = &renderer.ShadeRaster();
-    sources.sun = renderer.Sun();
-    sources.cities = cities.data();
-    sources.cityCount = static_cast<int>(cities.size());
-    sources.iconFolder = ProgramFolder();
-    sources.dateFont = fonts.mapDate;
-    if (QGuiApplication::platformName() != u"offscreen" && QGuiApplication::primaryScreen())
-        sources.workAreaWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    const MapViewSources sources = ViewSourcesOf(renderer, cities, fonts.mapDate);
 
     Raster image(request.width, request.height);
     DrawMapView(image, sources, options, ReadFlag(Settings::DesktopShowTimes), fonts.windowCity,
@@ -178,7 +172,8 @@ int RunRenderCommand(int argc, char* argv[]) {
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
-        return Fail(QStringLiteral("unexpected argument: ") + parser.positionalArguments().first(), 2);
+        return Fail(QStringLiteral("unexpected argument: ") + parser.positionalArguments().first(),
+                    2);
     QString problem;
     const std::optional<RenderRequest> request = ParseRequest(parser, problem);
     if (!request)

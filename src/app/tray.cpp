@@ -14,18 +14,19 @@ constexpr int kBalloonMilliseconds = 10'000;
 TrayIcon::TrayIcon(QMenu* menu, QObject* parent)
     : QObject(parent), icon_(new QSystemTrayIcon(CommandIcon("app"), this)) {
     icon_->setContextMenu(menu);
-    connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick)
-            return;
-        // Where the desktop does not tell where the icon is, hovering cannot be seen:
-        // a click shows the balloon instead, and a double click the window.
-        if (balloonMode_ && icon_->geometry().isEmpty() && reason == QSystemTrayIcon::Trigger) {
-            countdown_ = 1;
-            return;
-        }
-        CancelBalloon();
-        emit ToggleWindow();
-    });
+    connect(
+        icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick)
+                return;
+            // Where the desktop does not tell where the icon is, hovering cannot be seen:
+            // a click shows the balloon instead, and a double click the window.
+            if (balloonMode_ && icon_->geometry().isEmpty() && reason == QSystemTrayIcon::Trigger) {
+                countdown_ = 1;
+                return;
+            }
+            CancelBalloon();
+            emit ToggleWindow();
+        });
     icon_->show();
 }
 
@@ -63,8 +64,8 @@ void TrayIcon::Tick(const QString& shortTime, const QString& longDate,
 
 void TrayIcon::ShowBalloon(const QString& title, const QString& text) {
     QString shown = text;
-    icon_->showMessage(title.left(63), shown.replace(QChar(13), QChar(u'\n')), QSystemTrayIcon::NoIcon,
-                       kBalloonMilliseconds);
+    icon_->showMessage(title.left(63), shown.replace(QChar(13), QChar(u'\n')),
+                       QSystemTrayIcon::NoIcon, kBalloonMilliseconds);
 }
 
 void TrayIcon::CancelBalloon() {

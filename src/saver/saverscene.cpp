@@ -1,5 +1,7 @@
 #include "saverscene.h"
 
+#include "mapsettings.h"
+
 #include "citytable.h"
 #include "clock.h"
 #include "folders.h"
@@ -67,18 +69,10 @@ void SaverScene::RunShadingPass(TDateTime tickNow) {
 void SaverScene::DrawView(TDateTime tickNow) {
     if (view_.IsEmpty())
         return;
-    MapViewSources sources;
-    sources.shade = &renderer_.ShadeRaster();
-    sources.sun = renderer_.Sun();
-    sources.cities = MapCityTable().data();
-    sources.cityCount = static_cast<int>(MapCityTable().size());
-    sources.iconFolder = ProgramFolder();
-    sources.dateFont = dateFont_;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        sources.workAreaWidth = screen->availableGeometry().width();
     MapViewOptions options = options_;
     options.shading = renderer_.Shading();
-    DrawMapView(view_, sources, options, showTimes_, cityFont_, tickNow);
+    DrawMapView(view_, ViewSourcesOf(renderer_, MapCityTable(), dateFont_), options, showTimes_,
+                cityFont_, tickNow);
     emit ViewDrawn();
 }
 

@@ -1,5 +1,10 @@
 #include "mapsettings.h"
 
+#include "folders.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
 MapViewOptions ReadMapViewOptions() {
     MapViewOptions options;
     options.view = MapViewFromSetting(ReadSetting(Settings::MapView));
@@ -10,4 +15,19 @@ MapViewOptions ReadMapViewOptions() {
     options.mapTimeFormat = ReadSetting(Settings::MapTimeFormat);
     options.dateAlignment = ReadSetting(Settings::DesktopDateTimePosition);
     return options;
+}
+
+MapViewSources ViewSourcesOf(const ShadedMapRenderer& renderer, std::span<const TCities> cities,
+                             const FontWithColour& dateFont) {
+    MapViewSources sources;
+    sources.shade = &renderer.ShadeRaster();
+    sources.sun = renderer.Sun();
+    sources.cities = cities.data();
+    sources.cityCount = static_cast<int>(cities.size());
+    sources.iconFolder = ProgramFolder();
+    sources.dateFont = dateFont;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        sources.workAreaWidth = screen->availableGeometry().width();
+    return sources;
 }

@@ -1,8 +1,17 @@
 #pragma once
 
-#include "mapview.h"
 #include "mapfonts.h"
+#include "mapview.h"
+#include "shading.h"
+
+#include <span>
 
 // The view options as stored: view, shading, date line, date, UTC, time format, date
 // alignment.
 MapViewOptions ReadMapViewOptions();
+
+// What a view of this program is drawn from: the renderer's last pass, the cities, the
+// installed icons and the primary screen's work area (none on the offscreen platform,
+// which has no real screen).
+MapViewSources ViewSourcesOf(const ShadedMapRenderer& renderer, std::span<const TCities> cities,
+                             const FontWithColour& dateFont);

@@ -26,8 +26,11 @@ std::vector<DateLineStep> DateLine(MapView view) {
     if (view == MapView::Europe) {
         // Longitude 180 is the left edge here and -179.9 the right: the line leaves one
         // edge and comes back at the other where it bends round the Aleutians.
-        steps.insert(steps.end(), {{58, 180, false}, {58, -179.9, true}, {52, -170, false},
-                                   {48, -179.9, false}, {48, 180, true}});
+        steps.insert(steps.end(), {{58, 180, false},
+                                   {58, -179.9, true},
+                                   {52, -170, false},
+                                   {48, -179.9, false},
+                                   {48, 180, true}});
     } else {
         steps.insert(steps.end(), {{52, -170, false}, {48, 180, false}});
     }
@@ -73,7 +76,8 @@ struct Icons {
 
 Icons LoadIcons(const QString& folder) {
     // A missing icon is left out; the names and times still show.
-    return {QImage(folder + QStringLiteral("dot.ico")), QImage(folder + QStringLiteral("sun1.ico"))};
+    return {QImage(folder + QStringLiteral("dot.ico")),
+            QImage(folder + QStringLiteral("sun1.ico"))};
 }
 
 QString DateText(const MapViewOptions& options, bool showTimes, TDateTime localNow) {
@@ -121,7 +125,8 @@ int ClampedTextLeft(int x, int textWidth, int mapWidth) {
 
 int DateTextLeft(int alignment, int textWidth, int mapWidth, int workAreaWidth) {
     // On a map wider than the screen's work area the edges are out of sight: move in.
-    const int margin = workAreaWidth > 0 && workAreaWidth < mapWidth ? (mapWidth - workAreaWidth) / 2 : 0;
+    const int margin =
+        workAreaWidth > 0 && workAreaWidth < mapWidth ? (mapWidth - workAreaWidth) / 2 : 0;
     switch (alignment) {
     case 1:
         return mapWidth - margin - 10 - textWidth;

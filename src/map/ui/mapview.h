@@ -11,12 +11,12 @@
 // The options of the map that a view shows.
 struct MapViewOptions {
     MapView view = MapView::Europe;
-    bool shading = true;      // draws the sun
-    bool dateLine = false;    // draws the international date line
-    bool showDate = false;    // weekday and day before each city time
-    bool showUtc = false;     // the date at the top is UTC
+    bool shading = true;   // draws the sun
+    bool dateLine = false; // draws the international date line
+    bool showDate = false; // weekday and day before each city time
+    bool showUtc = false;  // the date at the top is UTC
     QString mapTimeFormat = QStringLiteral("hh:mm AM/PM");
-    int dateAlignment = 0;    // 0 left, 1 right, 2 centre
+    int dateAlignment = 0; // 0 left, 1 right, 2 centre
 };
 
 // Everything a view is drawn from besides the options.
@@ -24,10 +24,10 @@ struct MapViewSources {
     const Raster* shade = nullptr; // the last shading pass
     SunPosition sun;               // from the same pass
     const TCities* cities = nullptr;
-    int cityCount = 0;             // the table's capacity; it ends at the first free entry
-    QString iconFolder;            // holds dot.ico and sun1.ico, ending in a separator
-    int workAreaWidth = 0;         // of the primary screen; 0 when unknown
-    FontWithColour dateFont;       // the map's or the wallpaper's date font
+    int cityCount = 0;       // the table's capacity; it ends at the first free entry
+    QString iconFolder;      // holds dot.ico and sun1.ico, ending in a separator
+    int workAreaWidth = 0;   // of the primary screen; 0 when unknown
+    FontWithColour dateFont; // the map's or the wallpaper's date font
 };
 
 // Draws one complete view into `image` (already sized by the caller): the shade raster
