@@ -36,8 +36,7 @@ struct CityLoadResult {
 };
 
 // Reads a city file. A missing file gives no cities and no error.
-CityLoadResult LoadCityData(const QString& path,
-                            LongitudeSign sign = LongitudeSign::WestPositive);
+CityLoadResult LoadCityData(const QString& path, LongitudeSign sign = LongitudeSign::WestPositive);
 // Reads the user's city file, CityDataFolder() + "citydata.dat".
 CityLoadResult LoadCityData();
 

@@ -12,8 +12,7 @@ class PatternFormatter {
 public:
     PatternFormatter(const QString& pattern, TDateTime value, const DateLocale& locale)
         : pattern_(pattern), value_(value), locale_(locale), date_(DecodeDate(value)),
-          time_(DecodeTime(value)),
-          twelveHour_(pattern.contains(kAmPm, Qt::CaseInsensitive)) {}
+          time_(DecodeTime(value)), twelveHour_(pattern.contains(kAmPm, Qt::CaseInsensitive)) {}
 
     QString Run() {
         while (pos_ < pattern_.size())

@@ -34,7 +34,8 @@ QString PatternFromQtFormat(const QString& qtFormat) {
         if (c == u'\'') {
             const qsizetype close = qtFormat.indexOf(u'\'', i + 1);
             const qsizetype end = close < 0 ? qtFormat.size() : close;
-            AppendLiteral(out, end == i + 1 ? QStringLiteral("'") : qtFormat.mid(i + 1, end - i - 1));
+            AppendLiteral(out,
+                          end == i + 1 ? QStringLiteral("'") : qtFormat.mid(i + 1, end - i - 1));
             i = end + 1;
             continue;
         }

@@ -34,7 +34,9 @@ struct ClockTime {
 long long RoundHalfEven(double value);
 
 // Integer division toward zero, as everywhere in this program where "div" is meant.
-constexpr int Div(int a, int b) { return a / b; }
+constexpr int Div(int a, int b) {
+    return a / b;
+}
 
 bool IsLeapYear(int year);
 // The real length of a month (29 days for February in leap years); 0 for a month outside 1..12.

@@ -22,8 +22,8 @@ QByteArray Prepared(QStringView text) {
 
 bool StartsLikeNumber(const QByteArray& bytes) {
     const qsizetype i = bytes.startsWith('-') ? 1 : 0;
-    return i < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[i])) ||
-                                bytes[i] == '.');
+    return i < bytes.size() &&
+           (std::isdigit(static_cast<unsigned char>(bytes[i])) || bytes[i] == '.');
 }
 
 } // namespace

@@ -46,12 +46,11 @@ public:
         if (RegQueryValueExW(key_, W(name), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
             return false;
         data.resize(static_cast<qsizetype>(size));
-        return RegQueryValueExW(key_, W(name), nullptr, &type,
-                                reinterpret_cast<BYTE*>(data.data()), &size) == ERROR_SUCCESS;
+        return RegQueryValueExW(key_, W(name), nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
+                                &size) == ERROR_SUCCESS;
     }
     bool Exists(const QString& name) const {
-        return RegQueryValueExW(key_, W(name), nullptr, nullptr, nullptr, nullptr) ==
-               ERROR_SUCCESS;
+        return RegQueryValueExW(key_, W(name), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
     }
     LSTATUS Set(const QString& name, DWORD type, const void* data, DWORD size) const {
         return RegSetValueExW(key_, W(name), 0, type, static_cast<const BYTE*>(data), size);

@@ -58,7 +58,8 @@ inline constexpr FontSetting DesktopCityTimesFont{"Desktop City Times Font", Rea
 inline constexpr IntegerSetting ShowDate{"Show Date", 0, ReadBy::Both};
 inline constexpr IntegerSetting ShowTips{"Show Tips", 1};
 inline constexpr IntegerSetting ShowUtc{"Show UTC", 0, ReadBy::Both};
-inline constexpr IntegerSetting MapView{"Map View", 0, ReadBy::Both}; // 0 Europe, 1 America, 2 Australasia
+inline constexpr IntegerSetting MapView{"Map View", 0,
+                                        ReadBy::Both}; // 0 Europe, 1 America, 2 Australasia
 inline constexpr IntegerSetting ShowShadow{"Show Shadow", 1, ReadBy::Both};
 inline constexpr IntegerSetting ShowDateLine{"Show Date Line", 0, ReadBy::Both};
 inline constexpr IntegerSetting DesktopWallpaper{"Desktop Wallpaper", 0, ReadBy::Both};
@@ -84,14 +85,34 @@ inline constexpr WindowPosSetting DialcodesWindowPosition{"Dialcodes Window Posi
 inline constexpr WindowPosSetting FinderWindowPosition{"Finder Window Position", false};
 inline constexpr IntegerSetting SearchType{"Search Type", 0};
 
-inline constexpr std::array kIntegers{
-    CloseToTray,         ShowPopup,        Minimized,          HotKey1,
-    HotKey2,             HotKey3,          HotKey4,            HotKey5,
-    ShowBalloon,         ShowDate,         ShowTips,           ShowUtc,
-    MapView,             ShowShadow,       ShowDateLine,       DesktopWallpaper,
-    DesktopFullHeight,   DesktopShowTimes, DesktopRemoveOnExit, DesktopDateTimePosition,
-    WindowSize,          Theme,            CurMonitor,         SetScreenSave,
-    ShowMiniTrayTip,     ShowAClocks,      ShowDClocks,        SearchType};
+inline constexpr std::array kIntegers{CloseToTray,
+                                      ShowPopup,
+                                      Minimized,
+                                      HotKey1,
+                                      HotKey2,
+                                      HotKey3,
+                                      HotKey4,
+                                      HotKey5,
+                                      ShowBalloon,
+                                      ShowDate,
+                                      ShowTips,
+                                      ShowUtc,
+                                      MapView,
+                                      ShowShadow,
+                                      ShowDateLine,
+                                      DesktopWallpaper,
+                                      DesktopFullHeight,
+                                      DesktopShowTimes,
+                                      DesktopRemoveOnExit,
+                                      DesktopDateTimePosition,
+                                      WindowSize,
+                                      Theme,
+                                      CurMonitor,
+                                      SetScreenSave,
+                                      ShowMiniTrayTip,
+                                      ShowAClocks,
+                                      ShowDClocks,
+                                      SearchType};
 inline constexpr std::array kStrings{MapTimeFormat, OldWall};
 inline constexpr std::array kStringLists{BalloonCities, DisplayCities};
 inline constexpr std::array kFonts{DateTimeFont, CityTimesFont, DesktopDateTimeFont,

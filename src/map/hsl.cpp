@@ -71,7 +71,8 @@ Rgb Dim(Rgb colour, double factor) {
     // alone turns snow and cloud into rainbow speckles. Dimming never makes a pixel more
     // colourful than it was; every other pixel dims exactly by its lightness.
     const double chroma = (std::max({colour.red, colour.green, colour.blue}) -
-                           std::min({colour.red, colour.green, colour.blue})) / 255.0;
+                           std::min({colour.red, colour.green, colour.blue})) /
+                          255.0;
     const double room = 1 - std::abs(2 * hsl.lightness - 1);
     if (room > 0 && hsl.saturation * room > chroma)
         hsl.saturation = chroma / room;

@@ -67,7 +67,8 @@ std::optional<Raster> DecodeJpeg(const QString& path, QString* error) {
     ErrorManager errors;
     if (bytes.isEmpty() || !DecodeInto(bytes, raster, errors)) {
         if (error)
-            *error = bytes.isEmpty() ? QStringLiteral("empty file") : QString::fromLatin1(errors.message);
+            *error = bytes.isEmpty() ? QStringLiteral("empty file")
+                                     : QString::fromLatin1(errors.message);
         return std::nullopt;
     }
     return raster;

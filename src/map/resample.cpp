@@ -21,8 +21,8 @@ float BellKernel(float t) {
 // Which source samples, with which weights, make each destination sample along one axis.
 // Computed once per axis, not per row.
 struct Taps {
-    std::vector<int> start;   // per destination index: first entry in index/weight
-    std::vector<int> index;   // source index, already reflected into range
+    std::vector<int> start; // per destination index: first entry in index/weight
+    std::vector<int> index; // source index, already reflected into range
     std::vector<float> weight;
 };
 

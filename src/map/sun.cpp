@@ -36,8 +36,8 @@ LatLonRad GreatCirclePoint(double distance, double azimuth, double lon0, double 
     const double m = std::sin(lat0) * std::cos(a) + std::cos(b) * std::cos(lat0) * std::sin(a);
     LatLonRad p;
     p.lat = std::atan(m / std::sqrt(1 - m * m + 1e-12));
-    const double h = (std::cos(a) - std::sin(lat0) * std::sin(p.lat)) /
-                     (std::cos(lat0) * std::cos(p.lat));
+    const double h =
+        (std::cos(a) - std::sin(lat0) * std::sin(p.lat)) / (std::cos(lat0) * std::cos(p.lat));
     const double d = std::numbers::pi / 2 - std::atan(h / std::sqrt(1 - h * h + 1e-12));
     p.lon = b < std::numbers::pi ? lon0 - d : lon0 + d;
     if (p.lon > std::numbers::pi)

@@ -60,7 +60,8 @@ private slots:
         QTest::newRow("10:06:50 does nothing") << At(10, 6, 50) << true << 0 << 0 << 0;
         QTest::newRow("10:06:00 redraws") << At(10, 6, 0) << true << 0 << 1 << 0;
         QTest::newRow("10:06:02 wallpaper with times") << At(10, 6, 2) << true << 0 << 0 << 1;
-        QTest::newRow("10:06:02 no wallpaper without times") << At(10, 6, 2) << false << 0 << 0 << 0;
+        QTest::newRow("10:06:02 no wallpaper without times")
+            << At(10, 6, 2) << false << 0 << 0 << 0;
         QTest::newRow("10:10:02 wallpaper without times") << At(10, 10, 2) << false << 0 << 0 << 1;
     }
     void schedule() {

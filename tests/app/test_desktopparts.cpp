@@ -35,9 +35,10 @@ private slots:
         QTest::newRow("UTC line") << QList<QString>{} << true << local + "\rUTC time:     \t13:30";
         // "New York:" is padded to 16; a 14-character label plus its colon is not.
         QTest::newRow("padding") << QList<QString>{"New York", "Fourteen chars"} << false
-                                 << local + "\rNew York:       \t8:30 AM" + "\rFourteen chars:\t8:30 AM";
-        QTest::newRow("a label of 13 is padded") << QList<QString>{"Thirteen char"} << false
-                                                 << local + "\rThirteen char:  \t8:30 AM";
+                                 << local + "\rNew York:       \t8:30 AM" +
+                                        "\rFourteen chars:\t8:30 AM";
+        QTest::newRow("a label of 13 is padded")
+            << QList<QString>{"Thirteen char"} << false << local + "\rThirteen char:  \t8:30 AM";
     }
     void balloonText() {
         QFETCH(QList<QString>, labels);
@@ -72,7 +73,8 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("code");
-        QTest::newRow("Ctrl+Alt+K") << int(Qt::Key_K) << int(Qt::ControlModifier | Qt::AltModifier) << 0xC04B;
+        QTest::newRow("Ctrl+Alt+K")
+            << int(Qt::Key_K) << int(Qt::ControlModifier | Qt::AltModifier) << 0xC04B;
         QTest::newRow("Shift+F5") << int(Qt::Key_F5) << int(Qt::ShiftModifier) << 0x2074;
         QTest::newRow("Ctrl+1") << int(Qt::Key_1) << int(Qt::ControlModifier) << 0x4031;
         QTest::newRow("Alt+Space") << int(Qt::Key_Space) << int(Qt::AltModifier) << 0x8020;

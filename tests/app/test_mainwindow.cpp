@@ -71,13 +71,27 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("shading off") << "Show Day-night Shading" << "Show Shadow" << "0";
-        QTest::newRow("view America") << "Centered on America" << "Map View" << "1";
-        QTest::newRow("view Australasia") << "Centered on Australasia" << "Map View" << "2";
-        QTest::newRow("date line") << "Show Date Line" << "Show Date Line" << "1";
-        QTest::newRow("date on map") << "Show Date on Map" << "Show Date" << "1";
-        QTest::newRow("24 hours") << "24 HRS" << "MapTimeFormat" << "HH:mm";
-        QTest::newRow("map size") << "1200 x 600" << "Window Size" << "5";
+        QTest::newRow("shading off") << "Show Day-night Shading"
+                                     << "Show Shadow"
+                                     << "0";
+        QTest::newRow("view America") << "Centered on America"
+                                      << "Map View"
+                                      << "1";
+        QTest::newRow("view Australasia") << "Centered on Australasia"
+                                          << "Map View"
+                                          << "2";
+        QTest::newRow("date line") << "Show Date Line"
+                                   << "Show Date Line"
+                                   << "1";
+        QTest::newRow("date on map") << "Show Date on Map"
+                                     << "Show Date"
+                                     << "1";
+        QTest::newRow("24 hours") << "24 HRS"
+                                  << "MapTimeFormat"
+                                  << "HH:mm";
+        QTest::newRow("map size") << "1200 x 600"
+                                  << "Window Size"
+                                  << "5";
     }
     void mapCommandsStoreTheirSetting() {
         QFETCH(QString, command);
@@ -127,9 +141,11 @@ private slots:
         window_->show();
         window_->close();
         QVERIFY(window_->IsMinimised());
-        QCOMPARE(ReadRegBinary(SettingsKey, "Window Position").status, BinaryValue::Status::Missing);
+        QCOMPARE(ReadRegBinary(SettingsKey, "Window Position").status,
+                 BinaryValue::Status::Missing);
         window_->ExitProgram();
-        QCOMPARE(ReadRegBinary(SettingsKey, "Window Position").status, BinaryValue::Status::Present);
+        QCOMPARE(ReadRegBinary(SettingsKey, "Window Position").status,
+                 BinaryValue::Status::Present);
         QCOMPARE(ReadSetting(Settings::CloseToTray), 1); // still on at the next start
     }
 

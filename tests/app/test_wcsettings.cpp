@@ -88,9 +88,10 @@ private slots:
     }
 
     void ninthBalloonCityRefused() {
-        const QStringList eight{"Paris, France", "London, England", "Tokyo, Japan", "Sydney, Australia",
-                                "Singapore, Singapore", "New Delhi, India", "Rio de Janeiro, Brazil",
-                                "New York, New York"};
+        const QStringList eight{"Paris, France",          "London, England",
+                                "Tokyo, Japan",           "Sydney, Australia",
+                                "Singapore, Singapore",   "New Delhi, India",
+                                "Rio de Janeiro, Brazil", "New York, New York"};
         WriteRegStrings(SettingsKey, "Balloon Cities", eight);
         TWCSettings settings(host_);
         settings.FormCreate();

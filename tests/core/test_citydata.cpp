@@ -104,10 +104,14 @@ private slots:
         QTest::addColumn<int>("readerLon");
         QTest::addColumn<int>("managerLon");
         QTest::addColumn<int>("readLat");
-        QTest::newRow("New York") << "-74" << "41" << 74 << -74 << 41;
-        QTest::newRow("fractions round to whole degrees") << "-73.5" << "40.7" << 74 << -74 << 41;
-        QTest::newRow("ties to even") << "2.5" << "-0.5" << -2 << 2 << 0;
-        QTest::newRow("not numbers") << "x" << "" << 0 << 0 << 0;
+        QTest::newRow("New York") << "-74"
+                                  << "41" << 74 << -74 << 41;
+        QTest::newRow("fractions round to whole degrees") << "-73.5"
+                                                          << "40.7" << 74 << -74 << 41;
+        QTest::newRow("ties to even") << "2.5"
+                                      << "-0.5" << -2 << 2 << 0;
+        QTest::newRow("not numbers") << "x"
+                                     << "" << 0 << 0 << 0;
     }
     void coordinates() {
         QFETCH(QString, lon);
@@ -128,9 +132,9 @@ private slots:
         const CityLoadResult result =
             LoadCityData(WriteCities(CityXml("C", "0", "0", "0", "1,2.0,+7,3,1,7,x")));
         const TCityItem& c = result.cities.at(0);
-        QCOMPARE((DstRule{c.dst, c.weekno, c.dayofweek, c.month, c.weekno1, c.dayofweek1,
-                          c.month1}),
-                 (DstRule{1, 0, 7, 3, 1, 7, 0}));
+        QCOMPARE(
+            (DstRule{c.dst, c.weekno, c.dayofweek, c.month, c.weekno1, c.dayofweek1, c.month1}),
+            (DstRule{1, 0, 7, 3, 1, 7, 0}));
     }
 
     // Unknown children are ignored, a missing child leaves 0, a repeated one wins last.
@@ -226,7 +230,8 @@ private slots:
         std::vector<TCityItem> cities(static_cast<std::size_t>(chosen));
         QStringList names;
         for (int i = 0; i < chosen; ++i) {
-            cities[static_cast<std::size_t>(i)].name = QString("City %1, Land").arg(i, 3, 10, QChar('0'));
+            cities[static_cast<std::size_t>(i)].name =
+                QString("City %1, Land").arg(i, 3, 10, QChar('0'));
             names << cities[static_cast<std::size_t>(i)].name;
         }
         std::vector<TCities> table(static_cast<std::size_t>(capacity));
@@ -239,8 +244,8 @@ private slots:
     // Append, update and remove touch only the first city of a name; the saved file
     // reads back the same, and it was replaced, not patched.
     void documentEditing() {
-        const QString path = WriteCities(CityXml("Twin, A", "1") + CityXml("Twin, A", "2") +
-                                         CityXml("Other, B"));
+        const QString path =
+            WriteCities(CityXml("Twin, A", "1") + CityXml("Twin, A", "2") + CityXml("Other, B"));
         CityDocument doc;
         QCOMPARE(doc.Load(path), CityDocument::LoadStatus::Loaded);
         QVERIFY(doc.UpdateFirst("Twin, A", Values("Twin, A", "+5.5")));

@@ -22,8 +22,8 @@ private slots:
         QTest::newRow("noon is PM") << "hh:mm AM/PM" << noon << "12:00 PM";
         QTest::newRow("24-hour midnight") << "HH:mm" << midnight << "00:05";
         QTest::newRow("lower am/pm") << "h:nn am/pm" << evening << "7:30 pm";
-        QTest::newRow("map label with date") << "ddd d, hh:mm AM/PM" << evening
-                                             << "Tue 5, 07:30 PM";
+        QTest::newRow("map label with date")
+            << "ddd d, hh:mm AM/PM" << evening << "Tue 5, 07:30 PM";
         QTest::newRow("short time") << "t" << evening << "7:30 PM";
         QTest::newRow("long time") << "tt" << evening << "7:30:07 PM";
         QTest::newRow("long date") << "dddddd" << evening << "Tuesday, March 5, 2024";
@@ -38,8 +38,7 @@ private slots:
         QTest::newRow("mm without an hour is the month") << "dd/mm" << evening << "05/03";
         QTest::newRow("seconds") << "nn:ss" << midnight << "05:09";
         QTest::newRow("other characters copied") << "[d] - x!" << evening << "[5] - x!";
-        QTest::newRow("quoted text is literal") << "\"day\" d 'at' h" << evening
-                                                << "day 5 at 19";
+        QTest::newRow("quoted text is literal") << "\"day\" d 'at' h" << evening << "day 5 at 19";
     }
     void patterns() {
         QFETCH(QString, pattern);
@@ -51,13 +50,18 @@ private slots:
     void qtFormats_data() {
         QTest::addColumn<QString>("qtFormat");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("US short time") << "h:mm AP" << "h:nn AM/PM";
-        QTest::newRow("US long time with zone") << "h:mm:ss AP t" << "h:nn:ss AM/PM";
-        QTest::newRow("24-hour") << "HH:mm" << "hh:nn";
-        QTest::newRow("US long date") << "dddd, MMMM d, yyyy" << "dddd, mmmm d, yyyy";
+        QTest::newRow("US short time") << "h:mm AP"
+                                       << "h:nn AM/PM";
+        QTest::newRow("US long time with zone") << "h:mm:ss AP t"
+                                                << "h:nn:ss AM/PM";
+        QTest::newRow("24-hour") << "HH:mm"
+                                 << "hh:nn";
+        QTest::newRow("US long date") << "dddd, MMMM d, yyyy"
+                                      << "dddd, mmmm d, yyyy";
         QTest::newRow("quoted literal") << "d 'de' MMMM 'de' yyyy"
                                         << "d \"de\" mmmm \"de\" yyyy";
-        QTest::newRow("escaped quote") << "h''mm" << "h\"'\"nn";
+        QTest::newRow("escaped quote") << "h''mm"
+                                       << "h\"'\"nn";
     }
     void qtFormats() {
         QFETCH(QString, qtFormat);
@@ -67,7 +71,8 @@ private slots:
 
     // The names and formats of another language reach the patterns.
     void localeFromQLocale() {
-        const DateLocale german = DateLocale::FromQLocale(QLocale(QLocale::German, QLocale::Germany));
+        const DateLocale german =
+            DateLocale::FromQLocale(QLocale(QLocale::German, QLocale::Germany));
         const double t = EncodeDate(2024, 3, 5) + EncodeTime(19, 30, 0);
         QCOMPARE(FormatDateTime("dddd d. mmmm", t, german), QString("Dienstag 5. März"));
         QCOMPARE(FormatDateTime("t", t, german), QString("19:30"));

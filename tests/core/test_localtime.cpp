@@ -11,9 +11,9 @@ DstRule Rule(int weekno, int dow, int month, int weekno1, int dow1, int month1, 
     return {dst, weekno, dow, month, weekno1, dow1, month1};
 }
 
-const DstRule kUsRule = Rule(2, 7, 3, 1, 7, 11);      // second Sunday of March .. first of November
-const DstRule kSouthRule = Rule(1, 7, 10, 1, 7, 4);   // first Sunday of October .. first of April
-const DstRule kEuropeRule = Rule(5, 7, 3, 5, 7, 10);  // last Sunday of March .. last of October
+const DstRule kUsRule = Rule(2, 7, 3, 1, 7, 11);     // second Sunday of March .. first of November
+const DstRule kSouthRule = Rule(1, 7, 10, 1, 7, 4);  // first Sunday of October .. first of April
+const DstRule kEuropeRule = Rule(5, 7, 3, 5, 7, 10); // last Sunday of March .. last of October
 
 double At(int y, int m, int d, int h = 0, int n = 0) {
     return EncodeDate(y, m, d) + EncodeTime(h, n, 0);
@@ -80,21 +80,21 @@ private slots:
         QTest::newRow("south before start") << kSouthRule << At(2024, 10, 5, 23, 59) << false;
         QTest::newRow("south start day") << kSouthRule << At(2024, 10, 6) << true;
         QTest::newRow("dst 1 without month1") << Rule(2, 7, 3, 1, 7, 0) << At(2024, 7, 1) << false;
-        QTest::newRow("dst 0 with full rule") << Rule(2, 7, 3, 1, 7, 11, 0) << At(2024, 7, 1)
-                                              << false;
+        QTest::newRow("dst 0 with full rule")
+            << Rule(2, 7, 3, 1, 7, 11, 0) << At(2024, 7, 1) << false;
         QTest::newRow("same month start and end")
             << Rule(1, 7, 6, 3, 7, 6) << At(2024, 6, 10) << true;
-        QTest::newRow("same month, after end") << Rule(1, 7, 6, 3, 7, 6) << At(2024, 6, 17)
-                                               << false;
+        QTest::newRow("same month, after end")
+            << Rule(1, 7, 6, 3, 7, 6) << At(2024, 6, 17) << false;
         // "Fifth" means the last: in 2027 March has four Sundays, the last on the 28th.
         QTest::newRow("last Sunday March 2027") << kEuropeRule << At(2027, 3, 28, 3) << true;
-        QTest::newRow("before last Sunday March 2027") << kEuropeRule << At(2027, 3, 27, 3)
-                                                       << false;
+        QTest::newRow("before last Sunday March 2027")
+            << kEuropeRule << At(2027, 3, 27, 3) << false;
         QTest::newRow("last Sunday October 2027") << kEuropeRule << At(2027, 10, 31, 3) << true;
-        QTest::newRow("sixth means last too") << Rule(6, 7, 3, 6, 7, 10) << At(2026, 3, 29, 3)
-                                              << true;
-        QTest::newRow("weekday out of range: no shift") << Rule(1, 9, 3, 1, 7, 11)
-                                                        << At(2024, 7, 1) << false;
+        QTest::newRow("sixth means last too")
+            << Rule(6, 7, 3, 6, 7, 10) << At(2026, 3, 29, 3) << true;
+        QTest::newRow("weekday out of range: no shift")
+            << Rule(1, 9, 3, 1, 7, 11) << At(2024, 7, 1) << false;
     }
     void daylightSaving() {
         QFETCH(DstRule, rule);

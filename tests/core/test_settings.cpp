@@ -73,20 +73,34 @@ private slots:
         QTest::addColumn<int>("mainDefault");
         QTest::addColumn<int>("saverDefault");
         const QList<std::tuple<const char*, int, int>> expected = {
-            {"Close to tray", 0, 0},          {"ShowPopup", 0, 0},
-            {"Minimized", 0, 0},              {"Hot Key 1", 0, 0},
-            {"Hot Key 2", 0, 0},              {"Hot Key 3", 0, 0},
-            {"Hot Key 4", 0, 0},              {"Hot Key 5", 0, 0},
-            {"Show Balloon", 0, 0},           {"Show Date", 0, 0},
-            {"Show Tips", 1, 1},              {"Show UTC", 0, 0},
-            {"Map View", 0, 0},               {"Show Shadow", 1, 1},
-            {"Show Date Line", 0, 0},         {"Desktop Wallpaper", 0, 0},
-            {"Desktop Full Height", 0, 0},    {"Desktop Show Times", 1, 1},
-            {"Desktop Remove on Exit", 1, 0}, {"Desktop Date/Time Position", 0, 0},
-            {"Window Size", 3, 3},            {"Theme", 1, 1},
-            {"CurMonitor", 0, 0},             {"SetScreenSave", 0, 0},
-            {"ShowMiniTrayTip", 0, 0},        {"showaclocks", 1, 1},
-            {"showdclocks", 1, 1},            {"Search Type", 0, 0}};
+            {"Close to tray", 0, 0},
+            {"ShowPopup", 0, 0},
+            {"Minimized", 0, 0},
+            {"Hot Key 1", 0, 0},
+            {"Hot Key 2", 0, 0},
+            {"Hot Key 3", 0, 0},
+            {"Hot Key 4", 0, 0},
+            {"Hot Key 5", 0, 0},
+            {"Show Balloon", 0, 0},
+            {"Show Date", 0, 0},
+            {"Show Tips", 1, 1},
+            {"Show UTC", 0, 0},
+            {"Map View", 0, 0},
+            {"Show Shadow", 1, 1},
+            {"Show Date Line", 0, 0},
+            {"Desktop Wallpaper", 0, 0},
+            {"Desktop Full Height", 0, 0},
+            {"Desktop Show Times", 1, 1},
+            {"Desktop Remove on Exit", 1, 0},
+            {"Desktop Date/Time Position", 0, 0},
+            {"Window Size", 3, 3},
+            {"Theme", 1, 1},
+            {"CurMonitor", 0, 0},
+            {"SetScreenSave", 0, 0},
+            {"ShowMiniTrayTip", 0, 0},
+            {"showaclocks", 1, 1},
+            {"showdclocks", 1, 1},
+            {"Search Type", 0, 0}};
         QCOMPARE(static_cast<qsizetype>(Settings::kIntegers.size()), expected.size());
         for (const auto& [name, mainDefault, saverDefault] : expected)
             QTest::newRow(name) << QString(name) << mainDefault << saverDefault;
@@ -172,10 +186,14 @@ private slots:
     void execQuoting_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/usr/bin/tempora" << "/usr/bin/tempora";
-        QTest::newRow("space") << "/opt/a b/tempora" << "\"/opt/a b/tempora\"";
-        QTest::newRow("dollar and backslash") << "/opt/$x\\y" << "\"/opt/\\\\$x\\\\\\\\y\"";
-        QTest::newRow("percent") << "/opt/100%/t" << "/opt/100%%/t";
+        QTest::newRow("plain") << "/usr/bin/tempora"
+                               << "/usr/bin/tempora";
+        QTest::newRow("space") << "/opt/a b/tempora"
+                               << "\"/opt/a b/tempora\"";
+        QTest::newRow("dollar and backslash") << "/opt/$x\\y"
+                                              << "\"/opt/\\\\$x\\\\\\\\y\"";
+        QTest::newRow("percent") << "/opt/100%/t"
+                                 << "/opt/100%%/t";
     }
     void execQuoting() {
         QFETCH(QString, path);

@@ -47,7 +47,7 @@ private slots:
         const QByteArray data = EncodeFontBlob(blob);
         QCOMPARE(data.size(), 96);
         QCOMPARE(data.mid(0, 4), QByteArray("\x11\x22\x33\x00", 4));
-        QCOMPARE(data.mid(4, 4), QByteArray("\xF3\xFF\xFF\xFF", 4)); // -13
+        QCOMPARE(data.mid(4, 4), QByteArray("\xF3\xFF\xFF\xFF", 4));  // -13
         QCOMPARE(data.mid(20, 4), QByteArray("\xBC\x02\x00\x00", 4)); // 700
         QCOMPARE(data.mid(24, 8), QByteArray("\x01\x00\x01\x01\x00\x00\x00\x00", 8));
         QCOMPARE(data.mid(32, 4), QByteArray("T\0a\0", 4));
@@ -119,18 +119,23 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("withSize");
         QTest::addColumn<WindowPosBlob>("expected");
-        QTest::newRow("normal with size") << 0 << true << WindowPosBlob{WindowState::Normal, 50, 60, 700, 350};
-        QTest::newRow("normal without size") << 0 << false << WindowPosBlob{WindowState::Normal, 50, 60, 3, 4};
-        QTest::newRow("maximised keeps last normal") << 2 << true << WindowPosBlob{WindowState::Maximized, 1, 2, 3, 4};
-        QTest::newRow("minimised keeps last normal") << 1 << true << WindowPosBlob{WindowState::Minimized, 1, 2, 3, 4};
+        QTest::newRow("normal with size")
+            << 0 << true << WindowPosBlob{WindowState::Normal, 50, 60, 700, 350};
+        QTest::newRow("normal without size")
+            << 0 << false << WindowPosBlob{WindowState::Normal, 50, 60, 3, 4};
+        QTest::newRow("maximised keeps last normal")
+            << 2 << true << WindowPosBlob{WindowState::Maximized, 1, 2, 3, 4};
+        QTest::newRow("minimised keeps last normal")
+            << 1 << true << WindowPosBlob{WindowState::Minimized, 1, 2, 3, 4};
     }
     void storingAWindow() {
         QFETCH(int, state);
         QFETCH(bool, withSize);
         QFETCH(WindowPosBlob, expected);
         const WindowPosBlob last{WindowState::Normal, 1, 2, 3, 4};
-        QCOMPARE(WindowPosToStore(last, static_cast<WindowState>(state), 50, 60, 700, 350, withSize),
-                 expected);
+        QCOMPARE(
+            WindowPosToStore(last, static_cast<WindowState>(state), 50, 60, 700, 350, withSize),
+            expected);
     }
 };
 

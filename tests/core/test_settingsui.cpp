@@ -53,7 +53,8 @@ private slots:
     }
 
     void systemColourComesFromThePalette() {
-        QCOMPARE(ColourFromValue(0xFF000008), QGuiApplication::palette().color(QPalette::WindowText));
+        QCOMPARE(ColourFromValue(0xFF000008),
+                 QGuiApplication::palette().color(QPalette::WindowText));
         QCOMPARE(ColourFromValue(0x000000FF), QColor(Qt::red));
     }
 

@@ -117,10 +117,12 @@ private slots:
             QVERIFY2(zones.contains(city.name), qPrintable("no zone for " + city.name));
             const QByteArray zoneId = zones.value(city.name);
             if (!cache.contains(zoneId))
-                cache.insert(zoneId, ZoneOffsets(QTimeZone(zoneId), from.addDays(-2), to.addDays(2)));
+                cache.insert(zoneId,
+                             ZoneOffsets(QTimeZone(zoneId), from.addDays(-2), to.addDays(2)));
             const ZoneOffsets& zone = cache.find(zoneId).value();
             for (qint64 ms = from.toMSecsSinceEpoch(); ms < to.toMSecsSinceEpoch(); ms += hour) {
-                const TDateTime utc = static_cast<double>(ms) / static_cast<double>(kMSecsPerDay) + kUnixEpochDays;
+                const TDateTime utc =
+                    static_cast<double>(ms) / static_cast<double>(kMSecsPerDay) + kUnixEpochDays;
                 const TDateTime ours = CityLocalTime(city, utc);
                 const TDateTime iana = utc + zone.OffsetAt(ms) / 86400.0;
                 ++total;

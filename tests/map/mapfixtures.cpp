@@ -5,8 +5,7 @@
 
 #include <cstdlib>
 
-void WriteSolidJpeg(const QString& path, int width, int height, QColor colour,
-                    QColor firstColumn) {
+void WriteSolidJpeg(const QString& path, int width, int height, QColor colour, QColor firstColumn) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
     if (firstColumn.isValid()) {
@@ -23,6 +22,7 @@ QColor PixelAt(const Raster& raster, int x, int y) {
 }
 
 bool Near(QColor a, QColor b, int tolerance) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
 }

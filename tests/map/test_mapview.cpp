@@ -1,5 +1,5 @@
-#include "fakeclock.h"
 #include "datelocale.h"
+#include "fakeclock.h"
 #include "mapfixtures.h"
 #include "mapsettings.h"
 #include "mapview.h"

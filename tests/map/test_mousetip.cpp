@@ -1,5 +1,5 @@
-#include "fakeclock.h"
 #include "dateformat.h"
+#include "fakeclock.h"
 #include "mousetip.h"
 
 #include <QTest>

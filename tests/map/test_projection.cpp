@@ -85,9 +85,10 @@ private slots:
         QTest::newRow("north from the equator") << q / 2 << 0.0 << 0.0 << 0.0 << q / 2 << 0.0;
         QTest::newRow("east of Greenwich is west-negative") << q << q << 0.0 << 0.0 << 0.0 << -q;
         QTest::newRow("west of Greenwich") << q << 3 * q << 0.0 << 0.0 << 0.0 << q;
-        QTest::newRow("past pi goes the other way") << 2.5 * q << 0.0 << 0.0 << 0.0 << -q / 2
-                                                    << std::numbers::pi;
-        QTest::newRow("wraps past -180") << q << q << -2.0 << 0.0 << 0.0 << -2.0 - q + 2 * std::numbers::pi;
+        QTest::newRow("past pi goes the other way")
+            << 2.5 * q << 0.0 << 0.0 << 0.0 << -q / 2 << std::numbers::pi;
+        QTest::newRow("wraps past -180")
+            << q << q << -2.0 << 0.0 << 0.0 << -2.0 - q + 2 * std::numbers::pi;
     }
     void greatCircle() {
         QFETCH(double, distance);

@@ -67,10 +67,14 @@ private slots:
         QTest::newRow("no size") << QStringList{"--render", "x.png"};
         QTest::newRow("bad size") << QStringList{"--render", "x.png", "--size", "800by400"};
         QTest::newRow("zero size") << QStringList{"--render", "x.png", "--size", "0x400"};
-        QTest::newRow("bad moment") << QStringList{"--render", "x.png", "--size", "80x40", "--utc", "noon"};
-        QTest::newRow("bad view") << QStringList{"--render", "x.png", "--size", "80x40", "--view", "3"};
-        QTest::newRow("unknown option") << QStringList{"--render", "x.png", "--size", "80x40", "--frob"};
-        QTest::newRow("stray argument") << QStringList{"--render", "x.png", "--size", "80x40", "extra"};
+        QTest::newRow("bad moment")
+            << QStringList{"--render", "x.png", "--size", "80x40", "--utc", "noon"};
+        QTest::newRow("bad view") << QStringList{"--render", "x.png",  "--size",
+                                                 "80x40",    "--view", "3"};
+        QTest::newRow("unknown option")
+            << QStringList{"--render", "x.png", "--size", "80x40", "--frob"};
+        QTest::newRow("stray argument")
+            << QStringList{"--render", "x.png", "--size", "80x40", "extra"};
     }
     void badArguments() {
         QFETCH(QStringList, arguments);
@@ -85,8 +89,9 @@ private slots:
     // and Australia, and both cities labelled.
     void solsticeNoon() {
         const QString file = dir_.filePath("map.png");
-        const Run run = Tempora({"--render", file, "--size", "1920x960", "--utc", "2026-06-21T12:00",
-                                 "--cities", "London, England;Sydney, Australia"});
+        const Run run =
+            Tempora({"--render", file, "--size", "1920x960", "--utc", "2026-06-21T12:00",
+                     "--cities", "London, England;Sydney, Australia"});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         const QImage map(file);
         QCOMPARE(map.size(), QSize(1920, 960));

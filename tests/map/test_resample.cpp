@@ -68,7 +68,8 @@ private slots:
     }
     void hslRoundTrip() {
         QFETCH(QColor, colour);
-        const Rgb rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+        const Rgb rgb{static_cast<std::uint8_t>(colour.red()),
+                      static_cast<std::uint8_t>(colour.green()),
                       static_cast<std::uint8_t>(colour.blue())};
         QCOMPARE(HslToRgb(RgbToHsl(rgb)), rgb);
         const Rgb half = Dim(rgb, 0.5);
@@ -84,10 +85,10 @@ private slots:
     }
     void dimmingNearWhiteStaysNeutral() {
         QFETCH(QColor, colour);
-        const Rgb dimmed = Dim({static_cast<std::uint8_t>(colour.red()),
-                                static_cast<std::uint8_t>(colour.green()),
-                                static_cast<std::uint8_t>(colour.blue())},
-                               0.5);
+        const Rgb dimmed =
+            Dim({static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+                 static_cast<std::uint8_t>(colour.blue())},
+                0.5);
         const int spread = std::max({dimmed.red, dimmed.green, dimmed.blue}) -
                            std::min({dimmed.red, dimmed.green, dimmed.blue});
         QVERIFY2(spread <= 11, qPrintable(QString::number(spread)));

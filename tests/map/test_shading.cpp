@@ -34,8 +34,9 @@ int ConnectedNight(const TwilightMask& mask, int x, int y) {
             continue;
         seen[i] = true;
         ++count;
-        stack.insert(stack.end(), {{p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1},
-                                   {p.x(), p.y() - 1}});
+        stack.insert(
+            stack.end(),
+            {{p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1}, {p.x(), p.y() - 1}});
     }
     return count;
 }

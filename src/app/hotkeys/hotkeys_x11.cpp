@@ -71,9 +71,11 @@ public:
             return false;
         std::vector<xcb_void_cookie_t> cookies;
         for (xcb_keycode_t keycode : keycodes)
-            for (uint16_t locks : {uint16_t(0), kNumLock, kCapsLock, uint16_t(kNumLock | kCapsLock)})
-                cookies.push_back(xcb_grab_key_checked(connection_, 1, root_, ModifiersOf(code) | locks,
-                                                       keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+            for (uint16_t locks :
+                 {uint16_t(0), kNumLock, kCapsLock, uint16_t(kNumLock | kCapsLock)})
+                cookies.push_back(xcb_grab_key_checked(connection_, 1, root_,
+                                                       ModifiersOf(code) | locks, keycode,
+                                                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         // Any refusal (usually BadAccess: another client holds the combination) fails
         // the whole registration.
         bool refused = false;
@@ -142,7 +144,8 @@ private:
 
     void Ungrab(int code, const std::vector<xcb_keycode_t>& keycodes) {
         for (xcb_keycode_t keycode : keycodes)
-            for (uint16_t locks : {uint16_t(0), kNumLock, kCapsLock, uint16_t(kNumLock | kCapsLock)})
+            for (uint16_t locks :
+                 {uint16_t(0), kNumLock, kCapsLock, uint16_t(kNumLock | kCapsLock)})
                 xcb_ungrab_key(connection_, keycode, root_, ModifiersOf(code) | locks);
         xcb_flush(connection_);
     }

@@ -28,4 +28,3 @@ MapFonts ReadMapFonts() {
             ReadSetting(Settings::DesktopCityTimesFont, defaults.wallpaperCity),
             ReadSetting(Settings::CityTimesFont, defaults.windowCity)};
 }
-

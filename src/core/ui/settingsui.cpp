@@ -17,7 +17,8 @@ WindowState StateOf(const QWidget* window) {
 
 } // namespace
 
-FontWithColour ReadRegFont(const QString& key, const QString& name, const FontWithColour& designed) {
+FontWithColour ReadRegFont(const QString& key, const QString& name,
+                           const FontWithColour& designed) {
     const BinaryValue value = ReadRegBinary(key, name);
     if (value.status != BinaryValue::Status::Present)
         return designed;
@@ -57,9 +58,8 @@ void WriteRegWindowPos(const QString& key, const QString& name, const QWidget* w
     if (value.status == BinaryValue::Status::Present)
         previous = DecodeWindowPosBlob(value.data).value_or(WindowPosBlob{});
     const QPoint topLeft = window->pos();
-    const WindowPosBlob blob = WindowPosToStore(previous, StateOf(window), topLeft.y(),
-                                                topLeft.x(), window->width(), window->height(),
-                                                withSize);
+    const WindowPosBlob blob = WindowPosToStore(previous, StateOf(window), topLeft.y(), topLeft.x(),
+                                                window->width(), window->height(), withSize);
     WriteRegBinary(key, name, EncodeWindowPosBlob(blob));
 }
 

@@ -30,7 +30,8 @@ TfrmCityList::TfrmCityList(QWidget* parent) : QDialog(parent) {
     lvCity_->setObjectName(QStringLiteral("lvCity"));
     lvCity_->setRootIsDecorated(false);
     lvCity_->setAllColumnsShowFocus(true);
-    lvCity_->setHeaderLabels({QStringLiteral("City"), QStringLiteral("Date"), QStringLiteral("Time")});
+    lvCity_->setHeaderLabels(
+        {QStringLiteral("City"), QStringLiteral("Date"), QStringLiteral("Time")});
     lvCity_->setColumnWidth(0, 250);
     lvCity_->setColumnWidth(1, 200);
     lvCity_->setColumnWidth(2, 150);

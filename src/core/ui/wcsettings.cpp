@@ -68,8 +68,8 @@ TWCSettings::TWCSettings(SettingsHost& host, QWidget* parent) : QDialog(parent),
     pages_->addTab(MakeBalloonPage(), QStringLiteral("Balloon"));
     pages_->addTab(MakeHotKeysPage(), QStringLiteral("Hotkeys"));
     layout->addWidget(pages_);
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply |
+                                         QDialogButtonBox::Cancel);
     btnApply_ = buttons->button(QDialogButtonBox::Apply);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         ApplyChanges();
@@ -85,7 +85,8 @@ QWidget* TWCSettings::MakeGeneralPage() {
     auto* group = new QGroupBox(QStringLiteral(" Program settings "));
     auto* box = new QVBoxLayout(group);
     cbStartup_ = CheckBox(QStringLiteral("Start Ruriv Avivo automatically at login"), "cbStartup");
-    cbCloseToTray_ = CheckBox(QStringLiteral("Minimize to system tray when Closed"), "cbCloseToTray");
+    cbCloseToTray_ =
+        CheckBox(QStringLiteral("Minimize to system tray when Closed"), "cbCloseToTray");
     cbStartMini_ = CheckBox(QStringLiteral("Start Minimized"), "cbStartMini");
     cbShowPop_ = CheckBox(QStringLiteral("Show Popup when Right-click on Map"), "cbShowPop");
     for (QCheckBox* check : {cbStartup_, cbCloseToTray_, cbStartMini_, cbShowPop_})
@@ -163,7 +164,8 @@ QWidget* TWCSettings::MakeHotKeysPage() {
         grid->addWidget(hotKeys_[i], row + 1, 1);
         grid->addWidget(btnAdd_[i], row + 1, 2);
         grid->addWidget(btnRem_[i], row + 1, 3);
-        connect(hotKeys_[i], &QKeySequenceEdit::keySequenceChanged, this, [this, row] { HotKeyChange(row); });
+        connect(hotKeys_[i], &QKeySequenceEdit::keySequenceChanged, this,
+                [this, row] { HotKeyChange(row); });
         connect(btnAdd_[i], &QPushButton::clicked, this, [this, row] { btnAddClick(row); });
         connect(btnRem_[i], &QPushButton::clicked, this, [this, row] { btnRemClick(row); });
     }
@@ -332,7 +334,8 @@ void TWCSettings::AddCity2() {
 }
 
 void TWCSettings::RemCity2() {
-    if (QListWidgetItem* selected = lbDispCities2_->currentItem(); selected && selected->isSelected())
+    if (QListWidgetItem* selected = lbDispCities2_->currentItem();
+        selected && selected->isSelected())
         delete lbDispCities2_->takeItem(lbDispCities2_->row(selected));
     dc2Changed_ = true;
     UpdateBalloonButtons();
