@@ -1,8 +1,11 @@
 // The Program Options dialog and the map city dialog, against the real settings store.
 #include "citytable.h"
+#include "datelocale.h"
+#include "fakeclock.h"
 #include "settings.h"
 #include "settingsvalues.h"
 #include "untAddRemCity.h"
+#include "untCityList.h"
 #include "wcsettings.h"
 
 #include <QCheckBox>
@@ -10,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -46,6 +50,8 @@ class TestWcSettings : public QObject {
     }
 
 private slots:
+    void initTestCase() { SetCurrentDateLocale(DateLocale::English()); }
+
     void init() {
         home_ = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", home_->filePath("config").toUtf8());
@@ -135,6 +141,26 @@ private slots:
         for (int i = 0; i < dialog.SelectedCities()->count(); ++i)
             chosen << dialog.SelectedCities()->item(i)->text();
         QCOMPARE(chosen, QStringList({"Lima, Peru", "Cairo, Egypt", "Oslo, Norway"}));
+    }
+
+    // Rows sorted by city whatever the file order; times in the stored map format.
+    void allCitiesList() {
+        WriteSetting(Settings::MapTimeFormat, QString("HH:mm"));
+        FakeClock clock(EncodeDate(2026, 3, 5) + EncodeTime(15, 4, 0));
+        TfrmCityList list;
+        list.LoadTime();
+        QTreeWidget* rows = list.Rows();
+        QVERIFY(rows->topLevelItemCount() >= 1000);
+        for (int i = 1; i < rows->topLevelItemCount(); ++i)
+            QVERIFY(rows->topLevelItem(i - 1)->text(0).compare(rows->topLevelItem(i)->text(0)) <=
+                    0);
+        const auto tokyo = rows->findItems("Tokyo, Japan", Qt::MatchExactly);
+        QCOMPARE(tokyo.size(), 1);
+        QCOMPARE(tokyo.first()->text(1), QString("Fri, 6 Mar 2026"));
+        QCOMPARE(tokyo.first()->text(2), QString("00:04"));
+        clock.SetUtc(EncodeDate(2026, 3, 5) + EncodeTime(15, 5, 0));
+        list.LoadTime();
+        QCOMPARE(tokyo.first()->text(2), QString("00:05"));
     }
 
     void startAtLoginFollowsTheProgramPath() {
