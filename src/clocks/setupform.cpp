@@ -40,3 +40,8 @@ void SelectQuietly(QListWidget* list, int row) {
     if (row < list->count())
         list->setCurrentRow(row);
 }
+
+QString CurrentText(const QListWidget* list) {
+    const QListWidgetItem* item = list->currentItem();
+    return item ? item->text() : QString();
+}

@@ -17,3 +17,5 @@ QListWidget* MakeList(QWidget* parent, const QRect& geometry, const QStringList&
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& text, QPoint at);
 // Selects a row without running the list's handlers.
 void SelectQuietly(QListWidget* list, int row);
+// The text of the list's current row, empty when there is none.
+QString CurrentText(const QListWidget* list);

@@ -114,8 +114,7 @@ void TfrmAClockSetting::LoadThemes() {
 }
 
 QString TfrmAClockSetting::SelectedTheme() const {
-    const QListWidgetItem* item = lbThemes->currentItem();
-    return item ? item->text() : QString();
+    return CurrentText(lbThemes);
 }
 
 void TfrmAClockSetting::lbCitiesClick() {

@@ -91,8 +91,7 @@ void TfrmDClockSetting::LoadThemes() {
 }
 
 QString TfrmDClockSetting::SelectedTheme() const {
-    const QListWidgetItem* item = lbThemes->currentItem();
-    return item ? item->text() : QString();
+    return CurrentText(lbThemes);
 }
 
 void TfrmDClockSetting::lbCitiesClick() {
