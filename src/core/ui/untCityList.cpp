@@ -52,6 +52,7 @@ TfrmCityList::TfrmCityList(QWidget* parent) : QDialog(parent) {
     lvCity_->sortItems(0, Qt::AscendingOrder);
     QApplication::restoreOverrideCursor();
 
+    timePattern_ = ReadSetting(Settings::MapTimeFormat); // once, not every second
     tmrMain_ = new QTimer(this);
     tmrMain_->setInterval(1000);
     connect(tmrMain_, &QTimer::timeout, this, &TfrmCityList::LoadTime);
@@ -66,12 +67,11 @@ void TfrmCityList::showEvent(QShowEvent* event) {
 
 void TfrmCityList::LoadTime() {
     const TDateTime now = Now() + kDisplayLead;
-    const QString timePattern = ReadSetting(Settings::MapTimeFormat);
     for (int i = 0; i < lvCity_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = lvCity_->topLevelItem(i);
         const auto index = row->data(0, kCityIndexRole).toULongLong();
         const TDateTime local = CityLocalTime(cities_[index], now);
         row->setText(1, FormatDateTime(QStringLiteral("ddd, d MMM yyyy"), local));
-        row->setText(2, FormatDateTime(timePattern, local));
+        row->setText(2, FormatDateTime(timePattern_, local));
     }
 }

@@ -23,6 +23,7 @@ protected:
 
 private:
     std::vector<TCityItem> cities_;
+    QString timePattern_;
     QTreeWidget* lvCity_ = nullptr;
     QTimer* tmrMain_ = nullptr;
 };
