@@ -61,6 +61,7 @@ void BM_DrawMapView(benchmark::State& state) {
     const MapFonts fonts = DefaultMapFonts();
     MapViewSources sources;
     sources.shade = &Renderer().ShadeRaster();
+    sources.turnedShade = &Renderer().TurnedShade();
     sources.sun = Renderer().Sun();
     sources.cities = cities.data();
     sources.cityCount = 64;

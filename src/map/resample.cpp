@@ -122,16 +122,29 @@ void Transpose(const Raster& in, Raster& out) {
 
 } // namespace
 
+void TurnRaster(const Raster& src, Raster& turned) {
+    Transpose(src, turned);
+}
+
+void ResampleBellTurned(const Raster& turned, Raster& dst) {
+    if (turned.IsEmpty() || dst.IsEmpty())
+        return;
+    const int srcWidth = turned.Height();
+    const int srcHeight = turned.Width();
+    // First along the rows, then along the columns. The row pass works on the picture
+    // turned on its side, so that it too combines whole rows. The scratch rasters are
+    // kept between calls: the map is redrawn at the same size.
+    static thread_local Raster resizedTurned, scratch;
+    resizedTurned.Resize(srcHeight, dst.Width());
+    CombineRows(turned, resizedTurned, MakeTaps(srcWidth, dst.Width()));
+    Transpose(resizedTurned, scratch);
+    CombineRows(scratch, dst, MakeTaps(srcHeight, dst.Height()));
+}
+
 void ResampleBell(const Raster& src, Raster& dst) {
     if (src.IsEmpty() || dst.IsEmpty())
         return;
-    // First along the rows, then along the columns. The row pass works on the picture
-    // turned on its side, so that it too combines whole rows.
-    // The scratch rasters are kept between calls: the map is redrawn at the same size.
-    static thread_local Raster turned, resizedTurned, scratch;
+    static thread_local Raster turned;
     Transpose(src, turned);
-    resizedTurned.Resize(src.Height(), dst.Width());
-    CombineRows(turned, resizedTurned, MakeTaps(src.Width(), dst.Width()));
-    Transpose(resizedTurned, scratch);
-    CombineRows(scratch, dst, MakeTaps(src.Height(), dst.Height()));
+    ResampleBellTurned(turned, dst);
 }

@@ -6,3 +6,9 @@
 // rows into a scratch raster, then along the columns. Weights are not normalised; each
 // pass rounds and clamps to 0..255. A source without pixels leaves dst alone.
 void ResampleBell(const Raster& src, Raster& dst);
+
+// The picture turned on its side (column x becomes row x), the form the resize starts
+// from. A picture resized often (the shade raster, once a minute) is turned once.
+void TurnRaster(const Raster& src, Raster& turned);
+// ResampleBell of the picture that `turned` holds turned: the same result.
+void ResampleBellTurned(const Raster& turned, Raster& dst);

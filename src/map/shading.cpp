@@ -2,6 +2,7 @@
 
 #include "hsl.h"
 #include "localtime.h"
+#include "resample.h"
 #include "twilight.h"
 
 #include <QDir>
@@ -122,6 +123,7 @@ bool ShadedMapRenderer::RenderShadedMap(bool& ready, TDateTime localNow) {
     }
     ready = false;
     std::swap(shade_, result_);
+    TurnRaster(shade_, shadeTurned_);
     ready = true;
     return true;
 }

@@ -31,6 +31,8 @@ public:
     bool RenderShadedMap(bool& ready, TDateTime localNow);
 
     const Raster& ShadeRaster() const { return shade_; }
+    // The shade raster turned on its side, made once per pass for the views' resize.
+    const Raster& TurnedShade() const { return shadeTurned_; }
     SunPosition Sun() const { return sun_; }
     bool Busy() const { return busy_; }
     QString FatalReason() const { return fatalReason_; }
@@ -47,7 +49,8 @@ private:
     bool shading_ = true;
 
     Raster shade_{kShadeWidth, kShadeHeight};
-    Raster result_;     // the next shade raster while a pass builds it
+    Raster result_; // the next shade raster while a pass builds it
+    Raster shadeTurned_;
     TwilightMask mask_; // kept between passes, like the result buffer
     std::optional<Raster> composite_;
     std::optional<Raster> night_;

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
 namespace {
 Raster Uniform(int w, int h, std::uint8_t b, std::uint8_t g, std::uint8_t r) {
     Raster raster(w, h);
@@ -38,6 +40,27 @@ private slots:
                                QPoint(to.width() / 2, to.height() / 2)})
             QVERIFY2(Near(PixelAt(dst, p.x(), p.y()), QColor(250, 120, 30), 2),
                      qPrintable(PixelAt(dst, p.x(), p.y()).name()));
+    }
+
+    // Resizing from the picture turned once gives exactly what a plain resize gives.
+    void turnedOnceGivesTheSamePicture() {
+        Raster src(301, 157);
+        for (int y = 0; y < src.Height(); ++y)
+            for (int x = 0; x < src.Width(); ++x)
+                src.Set(x, y, static_cast<std::uint8_t>(x * 7 + y),
+                        static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(y * 3));
+        Raster turned;
+        TurnRaster(src, turned);
+        QCOMPARE(turned.Width(), 157);
+        QCOMPARE(turned.Height(), 301);
+        for (const QSize size : {QSize(120, 60), QSize(640, 333)}) {
+            Raster plain(size.width(), size.height()), fromTurned(size.width(), size.height());
+            ResampleBell(src, plain);
+            ResampleBellTurned(turned, fromTurned);
+            for (int y = 0; y < size.height(); ++y)
+                QVERIFY(std::memcmp(plain.Row(y), fromTurned.Row(y),
+                                    static_cast<std::size_t>(size.width()) * 3) == 0);
+        }
     }
 
     void emptySourceLeavesTarget() {

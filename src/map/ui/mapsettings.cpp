@@ -21,6 +21,7 @@ MapViewSources ViewSourcesOf(const ShadedMapRenderer& renderer, std::span<const 
                              const FontWithColour& dateFont) {
     MapViewSources sources;
     sources.shade = &renderer.ShadeRaster();
+    sources.turnedShade = &renderer.TurnedShade();
     sources.sun = renderer.Sun();
     sources.cities = cities.data();
     sources.cityCount = static_cast<int>(cities.size());

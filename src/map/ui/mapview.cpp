@@ -141,7 +141,9 @@ void DrawMapView(Raster& image, const MapViewSources& sources, const MapViewOpti
                  bool showTimes, const FontWithColour& cityFont, TDateTime localNow) {
     if (image.IsEmpty())
         return;
-    if (sources.shade)
+    if (sources.turnedShade && !sources.turnedShade->IsEmpty())
+        ResampleBellTurned(*sources.turnedShade, image);
+    else if (sources.shade)
         ResampleBell(*sources.shade, image);
     const MapGeometry g = MapGeometry::For(image.Width(), image.Height(), options.view);
     QImage canvas(image.Data(), image.Width(), image.Height(), image.Stride(),

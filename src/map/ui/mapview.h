@@ -21,8 +21,9 @@ struct MapViewOptions {
 
 // Everything a view is drawn from besides the options.
 struct MapViewSources {
-    const Raster* shade = nullptr; // the last shading pass
-    SunPosition sun;               // from the same pass
+    const Raster* shade = nullptr;       // the last shading pass
+    const Raster* turnedShade = nullptr; // the same turned on its side, when at hand
+    SunPosition sun;                     // from the same pass
     const TCities* cities = nullptr;
     int cityCount = 0;       // the table's capacity; it ends at the first free entry
     QString iconFolder;      // holds dot.ico and sun1.ico, ending in a separator
