@@ -24,22 +24,6 @@ void DimInto(std::uint8_t* out, const std::uint8_t* in, double factor) {
     out[2] = dimmed.red;
 }
 
-// The end of the run of equal mask bytes that starts at `from`, eight bytes a step.
-int RunEnd(const std::uint8_t* mask, int from, int width) {
-    const std::uint8_t value = mask[from];
-    const std::uint64_t pattern = 0x0101010101010101ULL * value;
-    int end = from + 1;
-    for (; end + 8 <= width; end += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, mask + end, 8);
-        if (word != pattern)
-            break;
-    }
-    while (end < width && mask[end] == value)
-        ++end;
-    return end;
-}
-
 // Resets the flag on every way out, so a failed pass never leaves the renderer busy.
 class BusyScope {
 public:
@@ -77,18 +61,20 @@ bool ShadedMapRenderer::RebuildSources() {
     return true;
 }
 
-void ShadedMapRenderer::Blend(Raster& result, const TwilightMask& mask) const {
+void ShadedMapRenderer::Blend(const Raster& day, Raster& result, const TwilightMask& mask) const {
     const int width = std::min(result.Width(), night_->Width());
     const int height = std::min(result.Height(), night_->Height());
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* m = mask.Row(y + TwilightMask::kMargin);
         const std::uint8_t* night = night_->Row(y);
+        const std::uint8_t* lit = day.Row(y);
         std::uint8_t* out = result.Row(y);
         for (int x = 0; x < width;) {
             // Whole runs at a time: most of a row is plain day or plain night.
             const int end = RunEnd(m, x, width);
+            const auto bytes = static_cast<std::size_t>(end - x) * 3;
             if (m[x] == TwilightMask::kNight) {
-                std::memcpy(out + x * 3, night + x * 3, static_cast<std::size_t>(end - x) * 3);
+                std::memcpy(out + x * 3, night + x * 3, bytes);
             } else if (m[x] == TwilightMask::kBand) {
                 // Lights of the night image stay bright in the band; the rest is the
                 // day side at half its lightness.
@@ -96,8 +82,10 @@ void ShadedMapRenderer::Blend(Raster& result, const TwilightMask& mask) const {
                     if (ValueOf(night + i * 3) > kLightsThreshold)
                         DimInto(out + i * 3, night + i * 3, 0.8);
                     else
-                        DimInto(out + i * 3, out + i * 3, 0.5);
+                        DimInto(out + i * 3, lit + i * 3, 0.5);
                 }
+            } else {
+                std::memcpy(out + x * 3, lit + x * 3, bytes);
             }
             x = end;
         }
@@ -114,12 +102,17 @@ bool ShadedMapRenderer::RenderShadedMap(bool& ready, TDateTime localNow) {
     }
     // The result is built in the buffer of the pass before last and then swapped in.
     result_.Resize(composite_->Width(), composite_->Height());
-    std::memcpy(result_.Data(), composite_->Data(),
-                static_cast<std::size_t>(composite_->Stride()) * composite_->Height());
-    if (shading_ && night_) {
+    const bool blend = shading_ && night_;
+    // With shading each pixel is written once from the day or the night image; only an
+    // unshaded map (or a night image of another size) starts as a copy of the day.
+    if (!blend || night_->Width() != composite_->Width() ||
+        night_->Height() != composite_->Height())
+        std::memcpy(result_.Data(), composite_->Data(),
+                    static_cast<std::size_t>(composite_->Stride()) * composite_->Height());
+    if (blend) {
         mask_.Resize(geometry.width, geometry.height + 2 * TwilightMask::kMargin);
         DrawTwilightMask(mask_, geometry, sun_);
-        Blend(result_, mask_);
+        Blend(*composite_, result_, mask_);
     }
     ready = false;
     std::swap(shade_, result_);

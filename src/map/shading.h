@@ -41,7 +41,8 @@ public:
 
 private:
     bool RebuildSources();
-    void Blend(Raster& result, const TwilightMask& mask) const;
+    // Writes the result from the day image, the night image and the mask.
+    void Blend(const Raster& day, Raster& result, const TwilightMask& mask) const;
 
     QString dayPath_;
     QString nightPath_;

@@ -2,8 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
+
+int RunEnd(const std::uint8_t* row, int from, int width) {
+    // Eight bytes a step: most runs are long.
+    const std::uint8_t value = row[from];
+    const std::uint64_t pattern = 0x0101010101010101ULL * value;
+    int end = from + 1;
+    for (; end + 8 <= width; end += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, row + end, 8);
+        if (word != pattern)
+            break;
+    }
+    while (end < width && row[end] == value)
+        ++end;
+    return end;
+}
 
 TwilightMask::TwilightMask(int width, int height)
     : width_(width), height_(height),
@@ -58,16 +75,15 @@ void TwilightMask::FloodFillNight(int x, int y) {
         int from = sx;
         while (from > 0 && row[from - 1] == kDay)
             --from;
-        int to = sx;
-        while (to + 1 < width_ && row[to + 1] == kDay)
-            ++to;
+        const int to = RunEnd(row, sx, width_) - 1;
         std::fill(row + from, row + to + 1, kNight);
         for (const int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= height_)
                 continue;
+            // One seed for each white run of the neighbouring row.
             const std::uint8_t* next = pixels_.data() + Index(0, ny);
-            for (int nx = from; nx <= to; ++nx) {
-                if (next[nx] == kDay && (nx == from || next[nx - 1] != kDay))
+            for (int nx = from; nx <= to; nx = RunEnd(next, nx, to + 1)) {
+                if (next[nx] == kDay)
                     seeds.emplace_back(nx, ny);
             }
         }

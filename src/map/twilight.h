@@ -43,6 +43,9 @@ private:
     std::vector<std::uint8_t> pixels_;
 };
 
+// The end of the run of equal mask bytes that starts at `from` in a row `width` long.
+int RunEnd(const std::uint8_t* row, int from, int width);
+
 // Draws the terminator for the sun on a map of geometry `map` (the mask is 60 rows
 // taller) and fills the night side.
 void DrawTwilightMask(TwilightMask& mask, const MapGeometry& map, const SunPosition& sun);
