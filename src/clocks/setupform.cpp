@@ -3,7 +3,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+
 #include <QSignalBlocker>
+#include <algorithm>
 
 void AddTitle(QWidget* parent, const QString& text, QPoint at) {
     auto* title = new QLabel(text, parent);
@@ -44,4 +47,10 @@ void SelectQuietly(QListWidget* list, int row) {
 QString CurrentText(const QListWidget* list) {
     const QListWidgetItem* item = list->currentItem();
     return item ? item->text() : QString();
+}
+
+void FitCaption(QPushButton* button) {
+    const QRect area = button->geometry();
+    const int width = std::max(area.width(), button->sizeHint().width());
+    button->setGeometry(area.right() + 1 - width, area.top(), width, area.height());
 }

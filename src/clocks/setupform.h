@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QListWidget;
+class QPushButton;
 class QWidget;
 
 // The fixed-layout controls of the two setup dialogs.
@@ -17,5 +18,7 @@ QListWidget* MakeList(QWidget* parent, const QRect& geometry, const QStringList&
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& text, QPoint at);
 // Selects a row without running the list's handlers.
 void SelectQuietly(QListWidget* list, int row);
+// Widens a button leftwards until its caption fits (fonts differ between desktops).
+void FitCaption(QPushButton* button);
 // The text of the list's current row, empty when there is none.
 QString CurrentText(const QListWidget* list);

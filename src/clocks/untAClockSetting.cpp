@@ -80,6 +80,7 @@ void TfrmAClockSetting::BuildForm() {
     pbPreview->setGeometry(464, 105, 200, 200);
     btnAddClock = new QPushButton(QStringLiteral("Add Clock on Desktop"), this);
     btnAddClock->setGeometry(444, 329, 138, 26);
+    FitCaption(btnAddClock);
     btnClose = new QPushButton(QStringLiteral("Close"), this);
     btnClose->setGeometry(587, 329, 78, 26);
 

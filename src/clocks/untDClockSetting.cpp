@@ -64,6 +64,7 @@ void TfrmDClockSetting::BuildForm() {
     cbAMPM = MakeCheckBox(this, QStringLiteral("Hide AM / PM"), {369, 224});
     btnAddClock = new QPushButton(QStringLiteral("Add Clock on Desktop"), this);
     btnAddClock->setGeometry(371, 270, 126, 29);
+    FitCaption(btnAddClock);
     btnClose = new QPushButton(QStringLiteral("Close"), this);
     btnClose->setGeometry(502, 270, 61, 29);
 
