@@ -210,13 +210,7 @@ void TfrmAnaClock::miAlwaysOnTopClick() {
 }
 
 TAClockInfo* TfrmAnaClock::FindEntry() const {
-    if (!clockList_)
-        return nullptr;
-    for (TAClockInfo* entry : *clockList_) {
-        if (entry->frmsrc == this)
-            return entry;
-    }
-    return nullptr;
+    return EntryOfWindow(clockList_, this);
 }
 
 void TfrmAnaClock::UpdateList() {

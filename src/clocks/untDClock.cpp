@@ -179,13 +179,7 @@ void TfrmDClock::OpacityItemClick(QAction* item) {
 }
 
 TDClockInfo* TfrmDClock::FindEntry() const {
-    if (!clockList_)
-        return nullptr;
-    for (TDClockInfo* entry : *clockList_) {
-        if (entry->frmsrc == this)
-            return entry;
-    }
-    return nullptr;
+    return EntryOfWindow(clockList_, this);
 }
 
 void TfrmDClock::UpdateList() {
