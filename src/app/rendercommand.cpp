@@ -100,10 +100,9 @@ int Fail(const QString& line, int code) {
 int Render(const RenderRequest& request) {
     // A chosen moment is the clock of this run, in the machine's own time zone.
     std::optional<FixedClock> fixed;
-    if (request.utc) {
+    if (request.utc)
         fixed.emplace(*request.utc);
-        SetCurrentClock(&*fixed);
-    }
+    const ClockScope clock(fixed ? &*fixed : nullptr);
     const TDateTime localNow = Now();
 
     MapViewOptions options = ReadMapViewOptions();
@@ -142,7 +141,6 @@ int Render(const RenderRequest& request) {
         writer.setQuality(80);
     if (!writer.write(picture))
         return Fail(QStringLiteral("cannot write %1").arg(request.file), 1);
-    SetCurrentClock(nullptr);
     return 0;
 }
 

@@ -42,6 +42,15 @@ const Clock& CurrentClock();
 // nullptr restores the system clock. The clock must outlive its use.
 void SetCurrentClock(const Clock* clock);
 
+// Makes a clock the current one until the scope ends, on every way out.
+class ClockScope {
+public:
+    explicit ClockScope(const Clock* clock) { SetCurrentClock(clock); }
+    ~ClockScope() { SetCurrentClock(nullptr); }
+    ClockScope(const ClockScope&) = delete;
+    ClockScope& operator=(const ClockScope&) = delete;
+};
+
 // The machine's local time now.
 TDateTime Now();
 
