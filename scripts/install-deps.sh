@@ -6,7 +6,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
-    cmake ninja-build g++ pkg-config clang-format \
+    cmake ninja-build g++ pkg-config clang-format python3 \
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev \
     libjpeg62-turbo-dev libpugixml-dev libxcb1-dev libxcb-keysyms1-dev \
     libbenchmark-dev tzdata fonts-liberation g++-mingw-w64-x86-64-posix \

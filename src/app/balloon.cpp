@@ -32,9 +32,8 @@ QString GetBalloonText(TDateTime localTime, bool showUtc, std::span<const TCitie
         QString label = city.name + u':';
         if (label.size() < 15)
             label = label.leftJustified(16);
-        text +=
-            kLineBreak + label + u'\t' +
-            TimeWithDay(ApplyDaylightSaving(city, utc + city.tzd), QStringLiteral("t"), localDay);
+        text += kLineBreak + label + u'\t' +
+                TimeWithDay(CityTimeAtUtc(city, utc), QStringLiteral("t"), localDay);
     }
     return text.left(kBalloonTextLimit);
 }

@@ -2,6 +2,7 @@
 
 #include "citysource.h"
 #include "clock.h"
+#include "commandtime.h"
 #include "fatalerror.h"
 #include "folders.h"
 #include "mapsettings.h"
@@ -45,6 +46,10 @@ void AddOptions(QCommandLineParser& parser) {
          QStringLiteral("0|1|2")},
         {QStringLiteral("cities"), QStringLiteral("The cities to show instead of the stored ones."),
          QStringLiteral("Name;Name;...")},
+        {QStringLiteral("times"),
+         QStringLiteral("Instead of drawing, print each city's local time: name, TAB, "
+                        "YYYY-MM-DD HH:MM, TAB, UTC offset, TAB, time zone; one line a city, "
+                        "every city of the city file unless --cities names some. Takes --utc.")},
     });
 }
 
@@ -66,13 +71,12 @@ std::optional<RenderRequest> ParseRequest(const QCommandLineParser& parser, QStr
         return std::nullopt;
     }
     if (parser.isSet(QStringLiteral("utc"))) {
-        QDateTime at = QDateTime::fromString(parser.value(QStringLiteral("utc")), Qt::ISODate);
-        if (!at.isValid()) {
-            problem = QStringLiteral("--utc must be a date and time like 2026-06-21T12:00");
+        const std::optional<qint64> at = ParseUtcArgument(parser.value(QStringLiteral("utc")));
+        if (!at) {
+            problem = kUtcArgumentProblem;
             return std::nullopt;
         }
-        at.setTimeZone(QTimeZone::utc());
-        request.utc = static_cast<double>(at.toMSecsSinceEpoch()) / kMSecsPerDay + kUnixEpochDays;
+        request.utc = static_cast<double>(*at) / kMSecsPerDay + kUnixEpochDays;
     }
     if (parser.isSet(QStringLiteral("view"))) {
         const QString view = parser.value(QStringLiteral("view"));

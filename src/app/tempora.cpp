@@ -6,12 +6,15 @@
 #include "settings.h"
 #include "settingsvalues.h"
 #include "singleinstance.h"
+#include "timescommand.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 int main(int argc, char* argv[]) {
     SetRunningProgram(Program::Main);
+    if (IsTimesCommand(argc, argv))
+        return RunTimesCommand(argc, argv);
     if (IsRenderCommand(argc, argv))
         return RunRenderCommand(argc, argv);
 

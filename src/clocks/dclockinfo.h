@@ -23,6 +23,7 @@ public:
     int dayofweek1 = 0;
     int month = 0;
     int month1 = 0;
+    QString zone; // IANA zone id; empty for a city with its own offset and rule
     TfrmDClock* frmsrc = nullptr;
     int x = 0; // screen position as last saved
     int y = 0;

@@ -3,6 +3,7 @@
 #include "analogskin.h"
 #include "clockfiles.h"
 #include "clockmessages.h"
+#include "clockzone.h"
 #include "digitalskin.h"
 #include "folders.h"
 #include "settingsvalues.h"
@@ -65,12 +66,23 @@ void DesktopClocks::ReportUnreadableFile(const QString& path, const QString& kin
     ShowClockMessage(mainWindow_, ClockMessageKind::Error, QStringLiteral("Error"), text);
 }
 
+namespace {
+
+// The city file is read only when a clock file predates the zones.
+template <class Entry> void FillZonesFromCityFile(std::span<Entry> clocks) {
+    if (AnyZoneMissing(std::span<const Entry>(clocks)))
+        FillMissingZones(clocks, LoadCityData().cities);
+}
+
+} // namespace
+
 void DesktopClocks::LoadAClockList() {
     const QString path = AClockFilePath(folders_.data);
     ClockListContents<TAClockInfo> contents = ::LoadAClockList(path);
     if (!contents.error.isEmpty())
         ReportUnreadableFile(path, QStringLiteral("analog"), contents.error,
                              contents.clocks.size());
+    FillZonesFromCityFile(std::span(contents.clocks));
     for (const TAClockInfo& clock : contents.clocks)
         aclocks_.append(new TAClockInfo(clock));
 }
@@ -81,6 +93,7 @@ void DesktopClocks::LoadDClockList() {
     if (!contents.error.isEmpty())
         ReportUnreadableFile(path, QStringLiteral("digital"), contents.error,
                              contents.clocks.size());
+    FillZonesFromCityFile(std::span(contents.clocks));
     for (const TDClockInfo& clock : contents.clocks)
         dclocks_.append(new TDClockInfo(clock));
 }

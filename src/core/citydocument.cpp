@@ -10,7 +10,8 @@
 #include <sstream>
 
 const std::array<const char*, CityDocument::kFieldCount> CityDocument::kFieldNames = {
-    "name", "offset", "lon", "lat", "dst", "weekno", "dow", "month", "weekno1", "dow1", "month1"};
+    "name", "offset", "lon",     "lat",  "dst",    "weekno",
+    "dow",  "month",  "weekno1", "dow1", "month1", "zone"};
 
 namespace {
 
@@ -52,6 +53,8 @@ TCityItem CityFromElement(const pugi::xml_node& element, LongitudeSign sign) {
             city.dayofweek1 = ParseWholeNumber(text);
         else if (tag == "month1")
             city.month1 = ParseWholeNumber(text);
+        else if (tag == "zone")
+            city.zone = text.trimmed();
     }
     if (sign == LongitudeSign::WestPositive)
         city.lon = -city.lon;
@@ -61,6 +64,10 @@ TCityItem CityFromElement(const pugi::xml_node& element, LongitudeSign sign) {
 void SetValues(pugi::xml_node city, const CityDocument::Values& values) {
     for (std::size_t i = 0; i < CityDocument::kFieldCount; ++i) {
         pugi::xml_node child = city.child(CityDocument::kFieldNames[i]);
+        if (i == std::size_t(CityDocument::Field::Zone) && values[i].isEmpty()) {
+            city.remove_child(child);
+            continue;
+        }
         if (!child)
             child = city.append_child(CityDocument::kFieldNames[i]);
         child.text().set(values[i].toUtf8().constData());

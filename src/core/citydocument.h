@@ -13,11 +13,25 @@
 // its child elements is one city whose values are the texts of named child elements.
 class CityDocument {
 public:
-    enum class Field { Name, Offset, Lon, Lat, Dst, WeekNo, Dow, Month, WeekNo1, Dow1, Month1 };
-    static constexpr std::size_t kFieldCount = 11;
+    enum class Field {
+        Name,
+        Offset,
+        Lon,
+        Lat,
+        Dst,
+        WeekNo,
+        Dow,
+        Month,
+        WeekNo1,
+        Dow1,
+        Month1,
+        Zone
+    };
+    static constexpr std::size_t kFieldCount = 12;
     // Element names in the order the writer puts them.
     static const std::array<const char*, kFieldCount> kFieldNames;
-    // The eleven value texts of one city, in field order, written as given.
+    // The value texts of one city, in field order, written as given. An empty zone is
+    // left out of the element: older readers ignore the element, a rule city has none.
     using Values = std::array<QString, kFieldCount>;
 
     enum class LoadStatus { Loaded, Missing, Failed };

@@ -1,6 +1,7 @@
 #include "localtime.h"
 
 #include "clock.h"
+#include "zonetime.h"
 
 namespace {
 
@@ -65,7 +66,12 @@ TDateTime ApplyDaylightSaving(const DstRule& rule, TDateTime t) {
     return InPeriod(rule, t) ? t + kOneHour : t;
 }
 
-TDateTime CityLocalTime(const CityZone& city, TDateTime now) {
-    const TDateTime utc = now + UtcBias();
+TDateTime CityTimeAtUtc(const CityZone& city, TDateTime utc) {
+    if (const std::optional<int> offset = ZoneOffsetSeconds(city.zone, utc))
+        return utc + *offset * kOneSecond;
     return ApplyDaylightSaving(city, utc + city.tzd);
+}
+
+TDateTime CityLocalTime(const CityZone& city, TDateTime now) {
+    return CityTimeAtUtc(city, now + UtcBias());
 }

@@ -2,6 +2,8 @@
 
 #include "datetime.h"
 
+#include <QString>
+
 #include <optional>
 
 // A city's daylight-saving rule: observed when dst is 1; it starts on the weekno-th
@@ -19,9 +21,11 @@ struct DstRule {
     friend bool operator==(const DstRule&, const DstRule&) = default;
 };
 
-// What a city's local time depends on: its rule and its standard offset from UTC.
+// What a city's local time depends on: its IANA time zone where it has one, else its
+// standard offset from UTC and its daylight-saving rule.
 struct CityZone : DstRule {
     TDateTime tzd = 0; // offset of standard time from UTC, in days (hours / 24)
+    QString zone;      // IANA zone id ("Europe/Paris"); empty for a city with its own rule
 };
 
 // Days to add to the machine's local time to get UTC, now (from the current clock).
@@ -35,6 +39,11 @@ std::optional<TDateTime> NthWeekdayOfMonth(int n, int weekday, int month, int ye
 // t (a city's standard local time), plus one hour when t's calendar date lies in the
 // rule's period; both end days count entirely.
 TDateTime ApplyDaylightSaving(const DstRule& rule, TDateTime t);
+
+// The city's local time at a UTC instant. A city whose zone the system's tz database
+// knows gets that zone's time, exact around every clock change; any other city its
+// standard offset and daylight-saving rule.
+TDateTime CityTimeAtUtc(const CityZone& city, TDateTime utc);
 
 // The city's local time for the machine's local time `now`.
 TDateTime CityLocalTime(const CityZone& city, TDateTime now);

@@ -48,7 +48,7 @@ std::optional<std::size_t> NearestCity(const PointerPosition& position,
 }
 
 QString MouseTipText(const TCityItem& city, TDateTime tickNow, bool showDate) {
-    const TDateTime local = ApplyDaylightSaving(city, tickNow + UtcBias() + city.tzd);
+    const TDateTime local = CityTimeAtUtc(city, tickNow + UtcBias());
     return city.name + QChar(13) +
            FormatDateTime(showDate ? QStringLiteral("ddd d, t") : QStringLiteral("t"), local);
 }

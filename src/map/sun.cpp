@@ -2,6 +2,7 @@
 
 #include "projection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,18 +10,78 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 }
 
+namespace {
+
+// Days since 30 December 1899 to Julian days.
+constexpr double kJulianDayOfDayZero = 2'415'018.5;
+constexpr double kJ2000 = 2'451'545.0;
+
+double Deg(double rad) {
+    return rad * 180.0 / std::numbers::pi;
+}
+double Rad(double deg) {
+    return deg * std::numbers::pi / 180.0;
+}
+
+// The NOAA solar calculator's quantities for one instant, in degrees.
+struct SolarTerms {
+    double declinationDeg = 0;
+    double equationOfTimeMinutes = 0;
+};
+
+SolarTerms ComputeSolarTerms(TDateTime utc) {
+    const double t = (utc + kJulianDayOfDayZero - kJ2000) / 36525.0; // Julian centuries
+    const double meanLongitude = std::fmod(280.46646 + t * (36000.76983 + t * 0.0003032), 360.0);
+    const double meanAnomaly = 357.52911 + t * (35999.05029 - 0.0001537 * t);
+    const double eccentricity = 0.016708634 - t * (0.000042037 + 0.0000001267 * t);
+    const double m = Rad(meanAnomaly);
+    const double centre = std::sin(m) * (1.914602 - t * (0.004817 + 0.000014 * t)) +
+                          std::sin(2 * m) * (0.019993 - 0.000101 * t) + std::sin(3 * m) * 0.000289;
+    const double node = Rad(125.04 - 1934.136 * t);
+    const double apparentLongitude = meanLongitude + centre - 0.00569 - 0.00478 * std::sin(node);
+    const double meanObliquity =
+        23.0 + (26.0 + (21.448 - t * (46.815 + t * (0.00059 - t * 0.001813))) / 60.0) / 60.0;
+    const double obliquity = Rad(meanObliquity + 0.00256 * std::cos(node));
+
+    SolarTerms terms;
+    terms.declinationDeg = Deg(std::asin(std::sin(obliquity) * std::sin(Rad(apparentLongitude))));
+    const double y = std::pow(std::tan(obliquity / 2), 2);
+    const double l0 = Rad(meanLongitude);
+    terms.equationOfTimeMinutes = 4.0 * Deg(y * std::sin(2 * l0) - 2 * eccentricity * std::sin(m) +
+                                            4 * eccentricity * y * std::sin(m) * std::cos(2 * l0) -
+                                            0.5 * y * y * std::sin(4 * l0) -
+                                            1.25 * eccentricity * eccentricity * std::sin(2 * m));
+    return terms;
+}
+
+} // namespace
+
 SunPosition ComputeSunPosition(TDateTime utc) {
-    const CalendarDate date = DecodeDate(utc);
+    const SolarTerms terms = ComputeSolarTerms(utc);
     const double dayFraction = utc - std::floor(utc);
-    const double x = ((date.month - 1) * 30.4 + 10 + date.day) * 0.0172;
+    // The sun is overhead where apparent solar time is noon: at 12:00 UTC it stands west
+    // of Greenwich by the equation of time (4 minutes a degree).
+    double longitudeDeg = (dayFraction * 24 - 12) * 15 + terms.equationOfTimeMinutes / 4;
+    if (longitudeDeg > 180)
+        longitudeDeg -= 360;
+    else if (longitudeDeg <= -180)
+        longitudeDeg += 360;
     SunPosition sun;
-    sun.declinationRad = -0.409 * std::cos(x);
-    // The equation of time, in degrees as it stands (not scaled to hours).
-    const double equation = 0.13 * std::sin(x) + 0.156 * std::sin(2 * x);
-    sun.longitudeRad = DegToRad((dayFraction * 24 - 12) * 15 - equation);
-    if (sun.longitudeRad > kTwoPi)
-        sun.longitudeRad -= kTwoPi;
+    sun.declinationRad = DegToRad(terms.declinationDeg);
+    sun.longitudeRad = DegToRad(longitudeDeg);
     return sun;
+}
+
+double EquationOfTimeMinutes(TDateTime utc) {
+    return ComputeSolarTerms(utc).equationOfTimeMinutes;
+}
+
+double SunAltitudeDeg(const SunPosition& sun, double latDeg, double lonWestDeg) {
+    const double lat = Rad(latDeg);
+    const double hourAngle = Rad(lonWestDeg) - sun.longitudeRad;
+    const double sinAltitude = std::sin(lat) * std::sin(sun.declinationRad) +
+                               std::cos(lat) * std::cos(sun.declinationRad) * std::cos(hourAngle);
+    return Deg(std::asin(std::clamp(sinAltitude, -1.0, 1.0)));
 }
 
 LatLonRad GreatCirclePoint(double distance, double azimuth, double lon0, double lat0) {

@@ -90,19 +90,49 @@ void TwilightMask::FloodFillNight(int x, int y) {
     }
 }
 
+namespace {
+
+// Well beyond the sunset altitude: a seed there is night whatever the drawing's rounding.
+constexpr double kSeedAltitudeDeg = kSunsetAltitudeDeg - 1.0;
+
+bool IsDeepNight(const MapGeometry& map, const SunPosition& sun, int x, int maskY) {
+    const double latDeg = (map.halfH - (maskY - TwilightMask::kMargin)) / map.scaleY;
+    const double lonWestDeg = (map.halfW - x) / map.scaleX + map.offsetDeg;
+    return SunAltitudeDeg(sun, latDeg, lonWestDeg) < kSeedAltitudeDeg;
+}
+
+// The night side is one cap of the globe, but the map's edges can cut it in two and the
+// band can cut it off from the margin rows: fill the white area around the point under
+// the sun's opposite, then every white area that meets a side edge in deep night.
+void FillNightSide(TwilightMask& mask, const MapGeometry& map, const SunPosition& sun) {
+    const double antisolarLonDeg = RadToDeg(sun.longitudeRad) + 180;
+    int x = map.LonToX(antisolarLonDeg > 180 ? antisolarLonDeg - 360 : antisolarLonDeg);
+    x = std::clamp(x, 0, map.width - 1);
+    const int y = map.LatToY(-RadToDeg(sun.declinationRad)) + TwilightMask::kMargin;
+    mask.FloodFillNight(x, std::clamp(y, 0, mask.Height() - 1));
+    for (const int edge : {0, map.width - 1}) {
+        for (int row = TwilightMask::kMargin; row < TwilightMask::kMargin + map.height; ++row) {
+            if (mask.At(edge, row) == TwilightMask::kDay && IsDeepNight(map, sun, edge, row))
+                mask.FloodFillNight(edge, row);
+        }
+    }
+}
+
+} // namespace
+
 void DrawTwilightMask(TwilightMask& mask, const MapGeometry& map, const SunPosition& sun) {
     constexpr double kStep = 0.04;
     constexpr double kTwoPi = 2 * std::numbers::pi;
     const int lastColumn = map.width - 1;
     mask.Fill(TwilightMask::kDay);
-    // The terminator: every point a quarter circle away from the sub-solar point. Its
-    // latitude is scaled by 56.8 rather than 180/pi, which keeps the band clear of the
-    // margin rows so the night side stays one connected area.
+    // The terminator: every point where the sun's centre stands at the sunset altitude,
+    // a little over a quarter circle away from the sub-solar point.
+    const double distance = std::numbers::pi / 2 - DegToRad(kSunsetAltitudeDeg);
     const auto pointAt = [&](double azimuth) {
         const LatLonRad p =
-            GreatCirclePoint(std::numbers::pi / 2, azimuth, sun.longitudeRad, sun.declinationRad);
+            GreatCirclePoint(distance, azimuth, sun.longitudeRad, sun.declinationRad);
         return std::pair{map.LonToX(RadToDeg(p.lon)),
-                         map.LatToY(p.lat * 56.8) + TwilightMask::kMargin};
+                         map.LatToY(RadToDeg(p.lat)) + TwilightMask::kMargin};
     };
     auto [curX, curY] = pointAt(0);
     int previousX = curX;
@@ -128,7 +158,5 @@ void DrawTwilightMask(TwilightMask& mask, const MapGeometry& map, const SunPosit
         curY = y;
         previousX = x;
     }
-    const int sunX = map.LonToX(RadToDeg(sun.longitudeRad));
-    mask.FloodFillNight(sunX - map.halfW + 20, map.halfH);
-    mask.FloodFillNight(sunX + map.halfW - 20, map.halfH);
+    FillNightSide(mask, map, sun);
 }

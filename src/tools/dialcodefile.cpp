@@ -3,6 +3,7 @@
 #include "folders.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -45,6 +46,21 @@ std::vector<long long> CodeNumbers(const QString& code) {
 
 QString DialCodesPath() {
     return ProgramFolder() + QStringLiteral("dialcodes.dat");
+}
+
+QString CountryCodesPath(const QString& dialCodesPath) {
+    return QFileInfo(dialCodesPath).path() + QStringLiteral("/countrycodes.dat");
+}
+
+QStringList CountryDialCodes(const QStringList& countryCodeLines, const QString& isoCode) {
+    QStringList codes;
+    if (isoCode.isEmpty())
+        return codes;
+    for (const QString& line : countryCodeLines) {
+        if (line.startsWith(isoCode + u'\t'))
+            codes += line.mid(isoCode.size() + 1).trimmed().left(kDialCodeLength);
+    }
+    return codes;
 }
 
 QStringList DecodeDialCodeText(const QByteArray& bytes) {

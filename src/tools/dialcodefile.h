@@ -12,6 +12,13 @@
 // ("France\t+33", "Anguilla\t+1 264"). The program never writes it.
 QString DialCodesPath();
 
+// The dial codes by country that ship beside the list: "ISO 3166 code, tab, code" lines
+// ("GE\t+995"); a country served by places with codes of their own has several lines,
+// the code of most of its places first.
+QString CountryCodesPath(const QString& dialCodesPath = DialCodesPath());
+// The codes of a country ("US"), in file order; none when it has no line.
+QStringList CountryDialCodes(const QStringList& countryCodeLines, const QString& isoCode);
+
 // The lines of a text file: a byte-order mark selects UTF-8 or UTF-16, otherwise the
 // system's 8-bit encoding is used. CR LF, LF and CR all end a line. A missing or
 // unreadable file has no lines.

@@ -3,6 +3,10 @@
 #include "citynames.h"
 #include "dateformat.h"
 #include "dialcodefile.h"
+#include "zonetime.h"
+
+#include <QLocale>
+#include <QTimeZone>
 
 SearchType SearchTypeFromIndex(int index) {
     return index == static_cast<int>(SearchType::Country) ? SearchType::Country : SearchType::City;
@@ -42,9 +46,26 @@ QString DialCodeOfCity(const QString& cityName, const QStringList& dialCodeLines
     return FindDialCode(dialCodeLines, key).value_or(kDefaultDialCode);
 }
 
+QString ZoneCountryCode(const QString& zoneId) {
+    if (!IsKnownZone(zoneId))
+        return {};
+    const QLocale::Territory territory = QTimeZone(zoneId.toUtf8()).territory();
+    return territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToCode(territory);
+}
+
+QString DialCodeOfCity(const TCityItem& city, const QStringList& dialCodeLines,
+                       const QStringList& countryCodeLines) {
+    const QStringList codes = CountryDialCodes(countryCodeLines, ZoneCountryCode(city.zone));
+    if (codes.isEmpty())
+        return DialCodeOfCity(city.name, dialCodeLines);
+    const std::optional<QString> byName = FindDialCode(dialCodeLines, CountryKey(city.name));
+    return byName && codes.contains(*byName) ? *byName : codes.first();
+}
+
 std::optional<FinderResult> LookUpCity(const QString& searchText, SearchType type,
                                        const std::vector<TCityItem>& cities,
-                                       const QStringList& dialCodeLines, TDateTime now) {
+                                       const QStringList& dialCodeLines, TDateTime now,
+                                       const QStringList& countryCodeLines) {
     const QString name = SearchListName(searchText, type); // swapping twice gives it back
     const TCityItem* city = FindCityByName(cities, name);
     if (city == nullptr)
@@ -52,5 +73,5 @@ std::optional<FinderResult> LookUpCity(const QString& searchText, SearchType typ
     const TDateTime local = CityLocalTime(*city, now);
     return FinderResult{city->name, FormatDateTime(QStringLiteral("t"), local),
                         FormatDateTime(QStringLiteral("dddddd"), local),
-                        DialCodeOfCity(name, dialCodeLines)};
+                        DialCodeOfCity(*city, dialCodeLines, countryCodeLines)};
 }

@@ -33,6 +33,17 @@ QString CountryKey(const QString& cityName);
 // none; empty when the name has no comma.
 QString DialCodeOfCity(const QString& cityName, const QStringList& dialCodeLines);
 
+// The dial code of a city: by the country of its time zone (the tz database's
+// zone-to-country table) when it has a zone the system knows, so that "Atlanta,
+// Georgia" is in the United States; the name's code only where that country has it
+// (Kosovo on Serbia's zone). By the name after the comma for a city without a zone.
+QString DialCodeOfCity(const TCityItem& city, const QStringList& dialCodeLines,
+                       const QStringList& countryCodeLines);
+
+// The ISO 3166 code of the country of an IANA zone ("US"); empty when the zone is
+// unknown or belongs to no country.
+QString ZoneCountryCode(const QString& zoneId);
+
 // What the finder shows for a city.
 struct FinderResult {
     QString name; // as stored
@@ -45,4 +56,5 @@ struct FinderResult {
 // at the machine's local time `now`; none when it names no city.
 std::optional<FinderResult> LookUpCity(const QString& searchText, SearchType type,
                                        const std::vector<TCityItem>& cities,
-                                       const QStringList& dialCodeLines, TDateTime now);
+                                       const QStringList& dialCodeLines, TDateTime now,
+                                       const QStringList& countryCodeLines = {});

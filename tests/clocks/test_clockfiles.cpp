@@ -1,5 +1,6 @@
 #include "clockfiles.h"
 #include "clockvalues.h"
+#include "clockzone.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@ TAClockInfo AnalogSample() {
     clock.TYDate = 130;
     clock.TextSize = 12;
     clock.cityname = QStringLiteral("Mumbai, India & <Goa>");
+    clock.zone = QStringLiteral("Asia/Kolkata");
     clock.shortcityname = QStringLiteral("A&B <c> d>e");
     clock.HideDate = true;
     clock.HideSeconds = false;
@@ -49,6 +51,7 @@ TDClockInfo DigitalSample() {
     TDClockInfo clock;
     clock.ThemeFile = QStringLiteral("/opt/tempora/dskins/Fire Brick.bmp");
     clock.cityname = QStringLiteral("New York, USA");
+    clock.zone = QStringLiteral("America/New_York");
     clock.shortcityname = QStringLiteral("NY <&> \"quoted\"");
     clock.HideDate = false;
     clock.HideSeconds = true;
@@ -91,6 +94,7 @@ void CompareAnalog(const TAClockInfo& a, const TAClockInfo& b) {
     QCOMPARE(a.month1, b.month1);
     QCOMPARE(a.dayofweek, b.dayofweek);
     QCOMPARE(a.dayofweek1, b.dayofweek1);
+    QCOMPARE(a.zone, b.zone);
     QCOMPARE(a.x, b.x);
     QCOMPARE(a.y, b.y);
     QCOMPARE(a.clockwidth, b.clockwidth);
@@ -186,34 +190,35 @@ private slots:
         QVERIFY(bytes.startsWith(kBom));
         QCOMPARE(bytes.count('\n'), bytes.count(kCrLf));
         const QList<QByteArray> lines = Lines(bytes);
-        QCOMPARE(lines.size(), 3 + 2 + 29);
+        QCOMPARE(lines.size(), 3 + 2 + 30);
         QCOMPARE(lines[2], QByteArray("<aclock>\r"));
         QCOMPARE(lines[3],
                  QByteArray("<themefile>/opt/tempora/askins/Blue Steel 1.png</themefile>\r"));
         QCOMPARE(lines[5], QByteArray("<roundimage></roundimage>\r"));
         QCOMPARE(lines[8], QByteArray("<cityname>Mumbai, India &amp; &lt;Goa&gt;</cityname>\r"));
         QCOMPARE(lines[10], QByteArray("<tzd>0.229166666666667</tzd>\r"));
-        QCOMPARE(lines[22], QByteArray("<hidedate>-1</hidedate>\r"));
-        QCOMPARE(lines[23], QByteArray("<hideseconds>0</hideseconds>\r"));
-        QCOMPARE(lines[25], QByteArray("<formx>-12</formx>\r"));
+        QCOMPARE(lines[18], QByteArray("<zone>Asia/Kolkata</zone>\r"));
+        QCOMPARE(lines[23], QByteArray("<hidedate>-1</hidedate>\r"));
+        QCOMPARE(lines[24], QByteArray("<hideseconds>0</hideseconds>\r"));
+        QCOMPARE(lines[26], QByteArray("<formx>-12</formx>\r"));
         QCOMPARE(lines[lines.size() - 2], QByteArray("</aclock>\r"));
         const QList<QByteArray> expected{
-            "themefile",   "secondimage",   "roundimage",  "hourimage", "minuteimage",
-            "cityname",    "shortcityname", "tzd",         "dst",       "weekno",
-            "weekno1",     "month",         "month1",      "dayofweek", "dayofweek1",
-            "tycity",      "tydate",        "textcolor",   "textsize",  "hidedate",
-            "hideseconds", "hideampm",      "formx",       "formy",     "alwaystop",
-            "alphavalue",  "clockwidth",    "clockheight", "clockrad"};
+            "themefile",     "secondimage", "roundimage", "hourimage",   "minuteimage", "cityname",
+            "shortcityname", "tzd",         "dst",        "weekno",      "weekno1",     "month",
+            "month1",        "dayofweek",   "dayofweek1", "zone",        "tycity",      "tydate",
+            "textcolor",     "textsize",    "hidedate",   "hideseconds", "hideampm",    "formx",
+            "formy",         "alwaystop",   "alphavalue", "clockwidth",  "clockheight", "clockrad"};
         QCOMPARE(ElementNames(bytes), expected);
     }
 
     void digitalEntryLayout() {
         TDClockInfo clock = DigitalSample();
         const QByteArray bytes = DClockListBytes({&clock});
-        const QList<QByteArray> expected{
-            "themefile",   "cityname", "shortcityname", "tzd",       "dst",        "weekno",
-            "weekno1",     "month",    "month1",        "dayofweek", "dayofweek1", "hidedate",
-            "hideseconds", "hideampm", "formx",         "formy",     "alwaystop",  "alphavalue"};
+        const QList<QByteArray> expected{"themefile", "cityname",    "shortcityname", "tzd",
+                                         "dst",       "weekno",      "weekno1",       "month",
+                                         "month1",    "dayofweek",   "dayofweek1",    "zone",
+                                         "hidedate",  "hideseconds", "hideampm",      "formx",
+                                         "formy",     "alwaystop",   "alphavalue"};
         QCOMPARE(ElementNames(bytes), expected);
         QVERIFY(bytes.contains("<tzd>-0.208333333333333</tzd>\r\n"));
         QVERIFY(bytes.contains("<shortcityname>NY &lt;&amp;&gt; \"quoted\"</shortcityname>\r\n"));
@@ -252,10 +257,33 @@ private slots:
         QCOMPARE(back.HideSeconds, true);
         QVERIFY(qAbs(back.tzd - clock.tzd) < 1e-15);
         QCOMPARE(back.month1, 11);
+        QCOMPARE(back.zone, clock.zone);
         QCOMPARE(back.x, 640);
         QCOMPARE(back.y, 12);
         QCOMPARE(back.AlwaysTop, false);
         QCOMPARE(back.AlphaValue, quint8(204));
+    }
+
+    // A file written before clocks kept a zone: each clock takes its city's zone from the
+    // city file by name; a city without a zone, or not in the file, keeps its rule.
+    void clockWithoutZoneTakesItsCitysZone() {
+        TDClockInfo old = DigitalSample();
+        old.zone.clear();
+        TDClockInfo ruleCity = DigitalSample();
+        ruleCity.cityname = QStringLiteral("Atlantis, Sea");
+        ruleCity.zone.clear();
+        TDClockInfo kept = DigitalSample();
+        kept.zone = QStringLiteral("America/Detroit");
+        std::vector<TDClockInfo> clocks{old, ruleCity, kept};
+        std::vector<TCityItem> cities(2);
+        cities[0].name = QStringLiteral("Atlantis, Sea");
+        cities[1].name = QStringLiteral("New York, USA");
+        cities[1].zone = QStringLiteral("America/New_York");
+        QVERIFY(AnyZoneMissing(std::span<const TDClockInfo>(clocks)));
+        FillMissingZones(std::span(clocks), cities);
+        QCOMPARE(clocks[0].zone, QStringLiteral("America/New_York"));
+        QCOMPARE(clocks[1].zone, QString());
+        QCOMPARE(clocks[2].zone, QStringLiteral("America/Detroit"));
     }
 
     void readsAnyOrderAndSkipsUnknownElements() {

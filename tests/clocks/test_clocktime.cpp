@@ -1,5 +1,7 @@
 #include "clocktime.h"
+#include "clockzone.h"
 #include "datelocale.h"
+#include "dclockinfo.h"
 #include "fakeclock.h"
 
 #include <QTest>
@@ -101,6 +103,29 @@ private slots:
         london.dayofweek1 = 7;
         london.month1 = 10;
         QCOMPARE(DecodeTime(ClockNow(london)).hour, 13);
+    }
+
+    // The clock of a city with a zone turns back at 2 AM on the day New York leaves daylight
+    // saving; the yearly rule alone would keep the summer hour all that day.
+    void clockFollowsItsZoneAcrossAChange() {
+        TDClockInfo entry;
+        entry.tzd = -5.0 / 24.0;
+        entry.dst = 1;
+        entry.weekno = 2;
+        entry.dayofweek = 7;
+        entry.month = 3;
+        entry.weekno1 = 1;
+        entry.dayofweek1 = 7;
+        entry.month1 = 11;
+        entry.zone = QStringLiteral("America/New_York");
+        FakeClock clock(EncodeDate(2027, 11, 7) + EncodeTime(5, 59, 59));
+        QCOMPARE(DecodeTime(ClockNow(ZoneOf(entry))), (ClockTime{1, 59, 59, 501}));
+        clock.SetUtc(EncodeDate(2027, 11, 7) + EncodeTime(6, 0, 0));
+        QCOMPARE(DecodeTime(ClockNow(ZoneOf(entry))), (ClockTime{1, 0, 0, 501}));
+        clock.SetUtc(EncodeDate(2027, 11, 7) + EncodeTime(12, 0, 0));
+        QCOMPARE(DecodeTime(ClockNow(ZoneOf(entry))).hour, 7);
+        entry.zone.clear();
+        QCOMPARE(DecodeTime(ClockNow(ZoneOf(entry))).hour, 8);
     }
 
     void shortCityName_data() {

@@ -2,6 +2,7 @@
 // was generated from.
 #include "citydata.h"
 #include "fakeclock.h"
+#include "zonetime.h"
 
 #include <QFile>
 #include <QHash>
@@ -100,10 +101,61 @@ private slots:
         }
     }
 
-    // Every hour of the year whose rules the file holds (tools/citydata: the year after
-    // the permanent changes of 2026), every city: our local time against the IANA zone's.
-    void localTimeAgreesWithTimeZoneDatabase() {
+    void everyCityCarriesTheZoneItWasMadeFrom() {
         const QHash<QString, QByteArray> zones = ZonesByName();
+        for (const TCityItem& city : cities_) {
+            QVERIFY2(zones.contains(city.name), qPrintable("no zone for " + city.name));
+            QCOMPARE(city.zone.toUtf8(), zones.value(city.name));
+            QVERIFY2(IsKnownZone(city.zone), qPrintable(city.zone));
+        }
+    }
+
+    // Half an hour, a minute and a millisecond either side of every offset change of
+    // 2026-2030, in every zone of the file: visited forwards and then backwards, so the
+    // per-zone cache is entered from both sides of each change.
+    void cityTimeFollowsTheZoneAroundEveryChange() {
+        const QDateTime from(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc());
+        const QDateTime to(QDate(2031, 1, 1), QTime(0, 0), QTimeZone::utc());
+        const qint64 offsets[] = {-1'800'000, -60'000, -1, 0, 1, 60'000, 1'800'000};
+        QSet<QString> seen;
+        int checked = 0;
+        for (const TCityItem& city : cities_) {
+            if (seen.contains(city.zone))
+                continue;
+            seen.insert(city.zone);
+            const QTimeZone zone(city.zone.toUtf8());
+            std::vector<qint64> instants;
+            for (const QTimeZone::OffsetData& t : zone.transitions(from, to))
+                for (qint64 d : offsets)
+                    instants.push_back(t.atUtc.toMSecsSinceEpoch() + d);
+            std::vector<qint64> there = instants;
+            there.insert(there.end(), instants.rbegin(), instants.rend());
+            for (qint64 ms : there) {
+                const TDateTime utc =
+                    static_cast<double>(ms) / static_cast<double>(kMSecsPerDay) + kUnixEpochDays;
+                const int expected =
+                    zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()));
+                const double gotSeconds = (CityTimeAtUtc(city, utc) - utc) * 86400.0;
+                QVERIFY2(std::abs(gotSeconds - expected) < 0.01,
+                         qPrintable(QStringLiteral("%1 at %2: %3 s, tz database %4 s")
+                                        .arg(city.name)
+                                        .arg(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc())
+                                                 .toString(Qt::ISODateWithMs))
+                                        .arg(gotSeconds)
+                                        .arg(expected)));
+                ++checked;
+            }
+        }
+        qInfo("%d instants around the changes of %lld zones agree", checked,
+              static_cast<long long>(seen.size()));
+        QVERIFY(checked > 1000);
+    }
+
+    // The rule each city keeps for a system that lacks its zone, every hour of the year
+    // whose rules the file holds (the year after the permanent changes of 2026): off by
+    // at most the whole-day rounding around each change. Cuba and Lord Howe Island have
+    // no yearly rule that fits (a one-off change, a half-hour shift) and are left out.
+    void ruleFallbackAgreesWithTimeZoneDatabase() {
         const QDateTime from(QDate(kRuleYear, 1, 1), QTime(0, 0), QTimeZone::utc());
         const QDateTime to(QDate(kRuleYear + 1, 1, 1), QTime(0, 0), QTimeZone::utc());
         const qint64 hour = 3'600'000;
@@ -113,9 +165,12 @@ private slots:
         qint64 agree = 0, total = 0;
         QStringList outsideChangeDays;
         QHash<QByteArray, ZoneOffsets> cache;
-        for (const TCityItem& city : cities_) {
-            QVERIFY2(zones.contains(city.name), qPrintable("no zone for " + city.name));
-            const QByteArray zoneId = zones.value(city.name);
+        const QSet<QByteArray> withoutYearlyRule{"America/Havana", "Australia/Lord_Howe"};
+        for (TCityItem city : cities_) {
+            const QByteArray zoneId = city.zone.toUtf8();
+            if (withoutYearlyRule.contains(zoneId))
+                continue;
+            city.zone.clear();
             if (!cache.contains(zoneId))
                 cache.insert(zoneId,
                              ZoneOffsets(QTimeZone(zoneId), from.addDays(-2), to.addDays(2)));

@@ -4,6 +4,10 @@
 #include "mapsettings.h"
 #include "mapview.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,6 +163,56 @@ private slots:
             QVERIFY(!HasRed(image, 0, 0, 400));
             QVERIFY(!HasRed(image, 799, 0, 400));
         }
+    }
+
+    // The sun icon stands with its centre on the sub-solar point; near a side edge the
+    // part that falls off is drawn at the other edge.
+    void sunIconIsCentredAndWraps_data() {
+        QTest::addColumn<double>("lonWestDeg");
+        QTest::addColumn<double>("decDeg");
+        QTest::newRow("middle") << 30.0 << 20.0;
+        QTest::newRow("right edge") << -178.0 << -10.0;
+        QTest::newRow("left edge") << 178.5 << 5.0;
+    }
+    void sunIconIsCentredAndWraps() {
+        QFETCH(double, lonWestDeg);
+        QFETCH(double, decDeg);
+        QTemporaryDir icons;
+        QVERIFY(QFile::copy(TEMPORA_SOURCE_DIR "/assets/sun1.ico", icons.path() + "/sun1.ico"));
+        std::vector<TCities> cities(64);
+        MapViewSources sources;
+        sources.shade = &shade_;
+        sources.cities = cities.data();
+        sources.cityCount = 64;
+        sources.iconFolder = icons.path() + "/";
+        sources.sun = SunPosition{DegToRad(decDeg), DegToRad(lonWestDeg)};
+        MapViewOptions options;
+        options.shading = true;
+        Raster image(800, 400);
+        DrawMapView(image, sources, options, false, {QFont(), kLabel}, EncodeDate(2026, 3, 5));
+
+        const MapGeometry g = MapGeometry::For(800, 400, MapView::Europe);
+        const auto x = static_cast<int>(std::lround(400 - lonWestDeg * g.scaleX));
+        const auto y = static_cast<int>(std::lround(200 - decDeg * g.scaleY));
+        // Columns of the icon's rows that differ from the ground, unwrapped around x.
+        QList<int> columns;
+        int top = 400, bottom = -1;
+        for (int row = std::max(0, y - 20); row < std::min(400, y + 20); ++row)
+            for (int dx = -20; dx <= 20; ++dx) {
+                const int column = ((x + dx) % 800 + 800) % 800;
+                if (!Near(PixelAt(image, column, row), kGround, 20)) {
+                    columns << dx;
+                    top = std::min(top, row);
+                    bottom = std::max(bottom, row);
+                }
+            }
+        QVERIFY(!columns.isEmpty());
+        const auto [left, right] = std::minmax_element(columns.begin(), columns.end());
+        QVERIFY2(std::abs((*left + *right) / 2.0) <= 1.0,
+                 qPrintable(QStringLiteral("%1..%2").arg(*left).arg(*right)));
+        QVERIFY2(std::abs((top + bottom) / 2.0 - y) <= 1.0,
+                 qPrintable(QStringLiteral("%1..%2 around %3").arg(top).arg(bottom).arg(y)));
+        QVERIFY(*right - *left >= 16); // the whole icon, also where it wraps
     }
 
     void noDateLineUnlessAsked() {

@@ -55,23 +55,60 @@ private slots:
         QCOMPARE(RadToDeg(std::numbers::pi / 2), 90.0);
     }
 
+    // Reference values from an independent ephemeris (PyEphem 4.1.4: apparent place of
+    // date; sub-solar longitude from the sun's right ascension and the sidereal time).
     void sunPosition_data() {
         QTest::addColumn<double>("utc");
-        QTest::addColumn<double>("lonDeg"); // west positive, before the equation of time
         QTest::addColumn<double>("decDeg");
-        QTest::newRow("noon UTC, June solstice") << EncodeDate(2026, 6, 21) + 0.5 << 0.0 << 23.4;
-        QTest::newRow("18:00 UTC, December") << EncodeDate(2026, 12, 21) + 0.75 << 90.0 << -23.4;
-        QTest::newRow("06:00 UTC, March equinox") << EncodeDate(2026, 3, 20) + 0.25 << -90.0 << 0.0;
+        QTest::addColumn<double>("lonEastDeg");
+        QTest::addColumn<double>("equationMinutes");
+        const auto at = [](int y, int mo, int d, int h, int mi) {
+            return EncodeDate(y, mo, d) + EncodeTime(h, mi, 0, 0);
+        };
+        QTest::newRow("March equinox 2024")
+            << at(2024, 3, 20, 3, 6) << 0.0000 << 135.3565 << -7.426;
+        QTest::newRow("June solstice 2024")
+            << at(2024, 6, 20, 20, 51) << 23.4376 << -132.3057 << -1.777;
+        QTest::newRow("early November: sun west of Greenwich at noon")
+            << at(2026, 11, 3, 12, 0) << -15.1516 << -4.1118 << 16.447;
+        QTest::newRow("mid February: sun east of Greenwich at noon")
+            << at(2027, 2, 11, 12, 0) << -14.0047 << 3.5496 << -14.199;
+        QTest::newRow("June solstice noon 2026")
+            << at(2026, 6, 21, 12, 0) << 23.4388 << 0.4543 << -1.817;
+        QTest::newRow("December 18:00") << at(2026, 12, 21, 18, 0) << -23.4374 << -90.4554 << 1.822;
+        QTest::newRow("near the date line")
+            << at(2030, 9, 1, 0, 0) << 8.3334 << -179.9607 << -0.157;
     }
     void sunPosition() {
         QFETCH(double, utc);
-        QFETCH(double, lonDeg);
         QFETCH(double, decDeg);
+        QFETCH(double, lonEastDeg);
+        QFETCH(double, equationMinutes);
         const SunPosition sun = ComputeSunPosition(utc);
-        QVERIFY2(std::abs(RadToDeg(sun.longitudeRad) - lonDeg) < 0.5,
-                 qPrintable(QString::number(RadToDeg(sun.longitudeRad))));
-        QVERIFY2(std::abs(RadToDeg(sun.declinationRad) - decDeg) < 1.5,
+        const double lonWest = RadToDeg(sun.longitudeRad);
+        QVERIFY(lonWest > -180 && lonWest <= 180);
+        QVERIFY2(std::abs(lonWest + lonEastDeg) < 0.015, qPrintable(QString::number(-lonWest)));
+        QVERIFY2(std::abs(RadToDeg(sun.declinationRad) - decDeg) < 0.01,
                  qPrintable(QString::number(RadToDeg(sun.declinationRad))));
+        QVERIFY2(std::abs(EquationOfTimeMinutes(utc) - equationMinutes) < 0.05,
+                 qPrintable(QString::number(EquationOfTimeMinutes(utc))));
+    }
+
+    void sunAltitude_data() {
+        QTest::addColumn<double>("latDeg");
+        QTest::addColumn<double>("lonWestDeg");
+        QTest::addColumn<double>("altitudeDeg");
+        QTest::newRow("under the sun") << 10.0 << 20.0 << 90.0;
+        QTest::newRow("opposite") << -10.0 << -160.0 << -90.0;
+        QTest::newRow("a quarter round") << 0.0 << 110.0 << 0.0;
+        QTest::newRow("pole") << 90.0 << 0.0 << 10.0;
+    }
+    void sunAltitude() {
+        QFETCH(double, latDeg);
+        QFETCH(double, lonWestDeg);
+        QFETCH(double, altitudeDeg);
+        const SunPosition sun{DegToRad(10.0), DegToRad(20.0)};
+        QVERIFY(std::abs(SunAltitudeDeg(sun, latDeg, lonWestDeg) - altitudeDeg) < 1e-6);
     }
 
     void greatCircle_data() {

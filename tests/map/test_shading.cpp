@@ -25,9 +25,11 @@ int ConnectedNight(const TwilightMask& mask, int x, int y) {
     std::vector<QPoint> stack{{x, y}};
     int count = 0;
     while (!stack.empty()) {
-        const QPoint p = stack.back();
+        QPoint p = stack.back();
         stack.pop_back();
-        if (p.x() < 0 || p.y() < 0 || p.x() >= mask.Width() || p.y() >= mask.Height())
+        // The map is a cylinder: the night side may run off one side edge and on at the other.
+        p.setX((p.x() + mask.Width()) % mask.Width());
+        if (p.y() < 0 || p.y() >= mask.Height())
             continue;
         const auto i = static_cast<std::size_t>(p.y() * mask.Width() + p.x());
         if (seen[i] || mask.At(p.x(), p.y()) != TwilightMask::kNight)
@@ -93,6 +95,49 @@ private slots:
         const int sunY = g.LatToY(RadToDeg(sun.declinationRad)) + TwilightMask::kMargin;
         QCOMPARE(mask.At(std::clamp(sunX, 0, 2047), sunY), TwilightMask::kDay);
         QCOMPARE(mask.At((sunX + 1024) % 2048, 2 * 542 - sunY), TwilightMask::kNight);
+    }
+
+    // Outside the band, the mask's day and night agree with the sun's altitude computed
+    // from sub-solar points of an independent ephemeris (PyEphem 4.1.4): night where the
+    // sun's centre is below -0.833 degrees, as sunrise and sunset tables have it.
+    void dayAndNightAgreeWithTheSun_data() {
+        QTest::addColumn<double>("utc");
+        QTest::addColumn<double>("decDeg");
+        QTest::addColumn<double>("lonEastDeg");
+        QTest::newRow("March equinox 18:00") << Utc(2026, 3, 20, 18) << 0.0534 << -88.1617;
+        QTest::newRow("September equinox 00:00") << Utc(2026, 9, 23, 0) << 0.0014 << 178.1372;
+        QTest::newRow("June solstice noon") << Utc(2026, 6, 21, 12) << 23.4388 << 0.4543;
+        QTest::newRow("December solstice 03:00") << Utc(2026, 12, 21, 3) << -23.4346 << 134.4718;
+        QTest::newRow("November, equation of time +16 min")
+            << Utc(2026, 11, 3, 12) << -15.1516 << -4.1118;
+        QTest::newRow("February, equation of time -14 min")
+            << Utc(2027, 2, 11, 6) << -14.0862 << 93.5518;
+        QTest::newRow("sun over the map's middle") << Utc(2026, 10, 1, 12) << -3.3036 << -2.5862;
+    }
+    void dayAndNightAgreeWithTheSun() {
+        QFETCH(double, utc);
+        QFETCH(double, decDeg);
+        QFETCH(double, lonEastDeg);
+        const MapGeometry g = MapGeometry::For(2048, 1024, MapView::Europe);
+        TwilightMask mask(2048, 1084);
+        DrawTwilightMask(mask, g, ComputeSunPosition(utc));
+        const SunPosition reference{DegToRad(decDeg), DegToRad(-lonEastDeg)};
+        int agree = 0, sampled = 0;
+        for (int y = 1; y < 1024; y += 3) {
+            for (int x = 1; x < 2048; x += 3) {
+                const auto v = mask.At(x, y + TwilightMask::kMargin);
+                if (v == TwilightMask::kBand)
+                    continue;
+                const double lat = (g.halfH - y) / g.scaleY;
+                const double lonWest = (g.halfW - x) / g.scaleX;
+                const bool night = SunAltitudeDeg(reference, lat, lonWest) < kSunsetAltitudeDeg;
+                ++sampled;
+                agree += night == (v == TwilightMask::kNight);
+            }
+        }
+        const double share = double(agree) / sampled;
+        QVERIFY2(share >= 0.9995,
+                 qPrintable(QStringLiteral("%1 of %2 agree").arg(agree).arg(sampled)));
     }
 
     void bandIs24PixelsWide() {

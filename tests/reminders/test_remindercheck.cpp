@@ -169,6 +169,24 @@ private slots:
         QCOMPARE(firings.first(), Utc(2024, 11, 4, 4, 30));
     }
 
+    // A city with its time zone follows the real clock around a change, not the yearly
+    // rule's whole days: on 7 November 2027 New York is back on standard time from 2 AM,
+    // so 07:00 AM there is 12:00 UTC (the rule alone would say 11:00).
+    void aZoneCityFiresOnceAtItsRealClockTime() {
+        TCityItem newYork = NewYork();
+        newYork.zone = QStringLiteral("America/New_York");
+        TRemList reminders{Reminder("New York, USA", 2027, 11, 7, "07:00 AM")};
+        QList<TDateTime> firings;
+        for (TDateTime t = Utc(2027, 11, 7, 10, 0); t <= Utc(2027, 11, 7, 13, 0);
+             t += 10 * kOneSecond) {
+            FakeClock clock(t, QTimeZone("Europe/Berlin"));
+            if (!CheckRem(reminders, {newYork}, Now()).isEmpty())
+                firings.append(t);
+        }
+        QCOMPARE(firings.size(), 1);
+        QCOMPARE(firings.first(), Utc(2027, 11, 7, 12, 0));
+    }
+
     void aLaterCityOfTheSameNameCanMatch() {
         const std::vector<TCityItem> cities{City("Springfield", -5), City("Springfield", -6)};
         TRemList reminders{Reminder("Springfield", 2011, 3, 5, "06:05 AM")};

@@ -3,6 +3,7 @@
 #include "finderlookup.h"
 
 #include "datelocale.h"
+#include "dialcodefile.h"
 
 #include <QTest>
 
@@ -23,6 +24,9 @@ std::vector<TCityItem> Cities() {
             City("Atlantis, Nowhere Land", 0), City("Springfield, Ohio, USA", -5),
             City("Saint-Denis, Réunion", 4)};
 }
+
+const QString kShippedDialCodes = QStringLiteral(TEMPORA_SOURCE_DIR "/assets/dialcodes.dat");
+const QString kShippedCities = QStringLiteral(TEMPORA_SOURCE_DIR "/assets/citydata.dat");
 
 const QStringList kDialCodes{"France\t+33", "Réunion\t+262", "USA\t+1"};
 
@@ -157,6 +161,69 @@ private slots:
         QCOMPARE(SearchTypeFromIndex(0), SearchType::City);
         QCOMPARE(SearchTypeFromIndex(7), SearchType::City);
         QCOMPARE(SearchTypeFromIndex(-1), SearchType::City);
+    }
+
+    // A city with a zone takes its country from the zone, not from the words after the
+    // comma: Georgia the US state is not Georgia the country.
+    void dialCodeByTheZonesCountry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Atlanta, US state") << "Atlanta, Georgia"
+                                           << "America/New_York"
+                                           << "+1";
+        QTest::newRow("Savannah, US state") << "Savannah, Georgia"
+                                            << "America/New_York"
+                                            << "+1";
+        QTest::newRow("Tbilisi, country") << "Tbilisi, Georgia"
+                                          << "Asia/Tbilisi"
+                                          << "+995";
+        QTest::newRow("Toronto") << "Toronto, Ontario"
+                                 << "America/Toronto"
+                                 << "+1";
+        QTest::newRow("UK nation") << "Cardiff, Wales"
+                                   << "Europe/London"
+                                   << "+44";
+        QTest::newRow("named otherwise") << "Sarajevo, Bosnia"
+                                         << "Europe/Sarajevo"
+                                         << "+387";
+        QTest::newRow("no zone: by name") << "Tbilisi, Georgia"
+                                          << ""
+                                          << "+995";
+        QTest::newRow("unknown zone: by name") << "Atlanta, Georgia"
+                                               << "Mars/Base"
+                                               << "+995";
+    }
+
+    void dialCodeByTheZonesCountry() {
+        QFETCH(QString, name);
+        QFETCH(QString, zone);
+        QFETCH(QString, code);
+        TCityItem city;
+        city.name = name;
+        city.zone = zone;
+        QCOMPARE(DialCodeOfCity(city, LoadDialCodeLines(kShippedDialCodes),
+                                LoadDialCodeLines(CountryCodesPath(kShippedDialCodes))),
+                 code);
+    }
+
+    // Every city of the shipped file gets its code through its zone's country, and the
+    // only cities where that differs from the words after the comma are in the United
+    // States and Canada, whose names give a state or province there.
+    void everyShippedCityHasItsCountrysCode() {
+        const QStringList lines = LoadDialCodeLines(kShippedDialCodes);
+        const QStringList countries = LoadDialCodeLines(CountryCodesPath(kShippedDialCodes));
+        const CityLoadResult shipped = LoadCityData(kShippedCities);
+        QVERIFY(!shipped.cities.empty());
+        QStringList differ;
+        for (const TCityItem& city : shipped.cities) {
+            const QString iso = ZoneCountryCode(city.zone);
+            QVERIFY2(!CountryDialCodes(countries, iso).isEmpty(), qPrintable(city.name));
+            const QString code = DialCodeOfCity(city, lines, countries);
+            if (code != DialCodeOfCity(city.name, lines) && iso != u"US" && iso != u"CA")
+                differ << city.name + ": " + code;
+        }
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
     }
 };
 

@@ -50,10 +50,6 @@ TSV_HEADER = ["city", "region", "zone", "lat", "lon"]
 WEEKDAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]
 ORDINALS = ["1st", "2nd", "3rd", "4th", "last"]
 
-# Zones whose year cannot be expressed are left out.  A zone named here is
-# kept instead, without DST, at the offset it has for most of the year.
-KEEP_INEXPRESSIBLE = set()
-
 # Offsets a world clock should show; the report names any that are missing.
 EXPECTED_OFFSETS = [
     -11, -10, -9.5, -9, -8, -7, -6, -5, -4, -3.5, -3, -2, -1, 0, 1, 2, 3,
@@ -144,14 +140,16 @@ def local_date(t, offset):
         days=(t + offset) // DAY)
 
 
-def usual_offset(tz):
-    hours = collections.Counter(utc_offset(tz, utc_seconds(YEAR) + h * HOUR)
-                                for h in range(hours_in_year()))
+def usual_offset(tz, year=None):
+    year = year or YEAR
+    hours = collections.Counter(utc_offset(tz, utc_seconds(year) + h * HOUR)
+                                for h in range(hours_in_year(year)))
     return hours.most_common(1)[0][0]
 
 
-def hours_in_year():
-    return (utc_seconds(YEAR + 1) - utc_seconds(YEAR)) // HOUR
+def hours_in_year(year=None):
+    year = year or YEAR
+    return (utc_seconds(year + 1) - utc_seconds(year)) // HOUR
 
 
 # --------------------------------------------------------------------------
@@ -175,33 +173,34 @@ def describe(changes):
         for t, old, new in changes)
 
 
-def derive(zone):
+def derive(zone, year=None):
+    year = year or YEAR
     tz = zoneinfo.ZoneInfo(zone)
     # Standard-time days of the year can start 14 h before UTC midnight
     # and end 12 h after it.
-    first = utc_seconds(YEAR) - 14 * HOUR
-    last = utc_seconds(YEAR + 1) + 12 * HOUR
+    first = utc_seconds(year) - 14 * HOUR
+    last = utc_seconds(year + 1) + 12 * HOUR
     initial = utc_offset(tz, first)
     changes = find_changes(tz, first, last)
     offsets = {initial} | {new for _, _, new in changes}
     if len(offsets) == 1:
         return Derivation(ZoneRule(initial), [], usual_offset=initial)
     std, dst = min(offsets), max(offsets)
-    changes = [c for c in changes if local_date(c[0], std).year == YEAR]
-    problem = inexpressible(offsets, changes)
+    changes = [c for c in changes if local_date(c[0], std).year == year]
+    problem = inexpressible(offsets, changes, year)
     if problem:
-        return Derivation(None, changes, problem, usual_offset(tz))
+        return Derivation(None, changes, problem, usual_offset(tz, year))
     (t_on,) = [t for t, _, new in changes if new == dst]
     (t_off,) = [t for t, _, new in changes if new == std]
     rule = ZoneRule(std, day_rule(local_date(t_on, std)),
                     day_rule(local_date(t_off, std)))
     if rule.start.month == rule.end.month:
         return Derivation(None, changes, "starts and ends in the same month",
-                          usual_offset(tz))
+                          usual_offset(tz, year))
     return Derivation(rule, changes)
 
 
-def inexpressible(offsets, changes):
+def inexpressible(offsets, changes, year):
     """Why a year of offsets does not fit the program's rule, or ''."""
     if len(offsets) > 2:
         return f"{len(offsets)} different offsets: {describe(changes)}"
@@ -211,7 +210,7 @@ def inexpressible(offsets, changes):
                 f"{describe(changes)}")
     if len(changes) != 2:
         noun = "change" if len(changes) == 1 else "changes"
-        return f"{len(changes)} {noun} in {YEAR}: {describe(changes)}"
+        return f"{len(changes)} {noun} in {year}: {describe(changes)}"
     return ""
 
 
@@ -306,8 +305,9 @@ def city_fields(city):
             values += [str(day.weekno), str(day.dow), str(day.month)]
     else:
         values += ["0"] * 7
+    values.append(city.zone)
     tags = ["name", "offset", "lon", "lat", "dst", "weekno", "dow", "month",
-            "weekno1", "dow1", "month1"]
+            "weekno1", "dow1", "month1", "zone"]
     return zip(tags, values)
 
 
@@ -368,15 +368,12 @@ def read_tab(path):
                 if line.strip() and not line.startswith("#")]
 
 
-def report_left_out(dropped, kept_anyway):
-    print(f"Cities whose {YEAR} clock cannot be expressed: "
-          f"{len(dropped) + len(kept_anyway)}")
-    for city, derivation in dropped:
-        print(f"  left out: {city.name} ({city.zone}): {derivation.problem}")
-    for city, derivation in kept_anyway:
-        print(f"  kept without DST at "
-              f"{format_offset(derivation.usual_offset)}: {city.name} "
-              f"({city.zone}): {derivation.problem}")
+def report_fallbacks(fallbacks):
+    print(f"Cities whose {YEAR} clock cannot be expressed by a yearly rule "
+          f"(they keep their zone; the rule is a fallback): {len(fallbacks)}")
+    for city, derivation, how in fallbacks:
+        print(f"  {city.name} ({city.zone}): {derivation.problem}; "
+              f"fallback: {how}")
 
 
 def report_coverage(cities, dropped):
@@ -433,23 +430,40 @@ def report_agreement(cities, results, tolerated):
 # Main
 # --------------------------------------------------------------------------
 
-def assign_rules(cities, keep_anyway):
-    """Give each city its rule.
-    Returns (kept, dropped, kept_anyway, derivations)."""
+FALLBACK_YEARS = 4  # later years searched for a regular rule
+
+
+def fallback_rule(zone, derivation):
+    """The rule kept for a zone whose year cannot be expressed.  The program
+    shows such a city from its zone; the rule only serves a system that does
+    not know the zone.  A regular rule of a later year is best when the
+    irregular year was a one-off (a permanent change settling, as in Cuba);
+    otherwise the offset in force for most of the year, without DST."""
+    for year in range(YEAR + 1, YEAR + 1 + FALLBACK_YEARS):
+        later = derive(zone, year)
+        if later.rule is not None:
+            return later.rule, f"the rule of {year}"
+    offsets = {new for _, _, new in derivation.changes}
+    if len(offsets) == 2 and max(offsets) - min(offsets) < HOUR:
+        # A shift smaller than an hour (Lord Howe's half hour): standard time.
+        return ZoneRule(min(offsets)), "no DST, the standard offset"
+    return ZoneRule(derivation.usual_offset), "no DST, the usual offset"
+
+
+def assign_rules(cities):
+    """Give each city its rule; every city is kept.
+    Returns (fallbacks, derivations): fallbacks lists (city, derivation,
+    how) for the cities whose year needed a fallback rule."""
     derivations = {z: derive(z) for z in sorted({c.zone for c in cities})}
-    kept, dropped, kept_anyway = [], [], []
+    fallbacks = []
     for city in cities:
         derivation = derivations[city.zone]
         if derivation.rule is not None:
             city.rule = derivation.rule
-        elif city.zone in keep_anyway:
-            city.rule = ZoneRule(derivation.usual_offset)
-            kept_anyway.append((city, derivation))
-        else:
-            dropped.append((city, derivation))
             continue
-        kept.append(city)
-    return kept, dropped, kept_anyway, derivations
+        city.rule, how = fallback_rule(city.zone, derivation)
+        fallbacks.append((city, derivation, how))
+    return fallbacks, derivations
 
 
 def parse_args():
@@ -458,9 +472,6 @@ def parse_args():
     ap.add_argument("--output", default=os.path.normpath(DEFAULT_OUTPUT))
     ap.add_argument("--year", type=int, default=YEAR,
                     help=f"year whose clock changes to read (default {YEAR})")
-    ap.add_argument("--keep", action="append", default=[], metavar="ZONE",
-                    help="keep this zone's cities without DST even if its "
-                         "year cannot be expressed (repeatable)")
     return ap.parse_args()
 
 
@@ -471,16 +482,15 @@ def main():
     cities = read_cities(args.input)
     print(f"Read {len(cities)} cities from {args.input}; "
           f"tz database {zoneinfo_version()}")
-    keep_anyway = KEEP_INEXPRESSIBLE | set(args.keep)
-    kept, dropped, kept_anyway, derivations = assign_rules(cities, keep_anyway)
-    kept.sort(key=sort_key)
-    report_left_out(dropped, kept_anyway)
+    fallbacks, derivations = assign_rules(cities)
+    kept = sorted(cities, key=sort_key)
+    report_fallbacks(fallbacks)
     report_rules(kept)
-    report_coverage(kept, dropped)
+    report_coverage(kept, [])
     rules = {c.zone: c.rule for c in kept}
     results = {zone: verify(zone, rule, derivations[zone])
                for zone, rule in sorted(rules.items())}
-    good = report_agreement(kept, results, keep_anyway)
+    good = report_agreement(kept, results, {c.zone for c, _, _ in fallbacks})
     problems = check_names(kept)
     for line in problems:
         print("error:", line, file=sys.stderr)

@@ -1,10 +1,13 @@
 #include "untCityListMan.h"
 
 #include "numbers.h"
+#include "zonetime.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDate>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,19 +19,32 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTimeZone>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
+const QString kOwnRule = QStringLiteral("(own offset and rule)");
 const QStringList kOccurrences{"First", "Second", "Third", "Fourth", "Fifth", "Sixth"};
 const QStringList kWeekdays{"Monday", "Tuesday",  "Wednesday", "Thursday",
                             "Friday", "Saturday", "Sunday"};
 const QStringList kMonths{"January", "February", "March",     "April",   "May",      "June",
                           "July",    "August",   "September", "October", "November", "December"};
 
-enum Column { NameColumn, OffsetColumn, LonColumn, LatColumn, DstColumn, StartsColumn, EndsColumn };
-constexpr int kColumnWidths[] = {200, 70, 60, 60, 60, 160, 160};
+enum Column {
+    NameColumn,
+    OffsetColumn,
+    LonColumn,
+    LatColumn,
+    DstColumn,
+    StartsColumn,
+    EndsColumn,
+    ZoneColumn
+};
+constexpr int kColumnWidths[] = {200, 70, 60, 60, 60, 160, 160, 160};
 
 // The list keeps the window's width less 25 pixels and its height less 295.
 constexpr int kListLeft = 12;
@@ -89,6 +105,33 @@ int ListIndex(int value, const QComboBox* list) {
     return value >= 1 && value <= list->count() ? value - 1 : -1;
 }
 
+// The system's time zones, searchable by any part of the name ("york" finds
+// America/New_York); the first entry stands for a city with its own offset and rule.
+QComboBox* MakeZoneList(QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->addItem(kOwnRule);
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
+        list->addItem(QString::fromUtf8(id));
+    list->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    list->completer()->setFilterMode(Qt::MatchContains);
+    list->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    return list;
+}
+
+QString OffsetHoursText(int seconds) {
+    if (seconds == 0)
+        return QStringLiteral("0");
+    const QString hours = QString::number(seconds / 3600.0, 'f', 2);
+    QString text = hours;
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return seconds > 0 ? u'+' + text : text;
+}
+
 } // namespace
 
 TfrmCityListMan::TfrmCityListMan(QWidget* parent, const QString& path)
@@ -129,7 +172,8 @@ void TfrmCityListMan::BuildControls() {
 
     lvCity = new QTableWidget(0, static_cast<int>(std::size(kColumnWidths)), this);
     lvCity->setHorizontalHeaderLabels({tr("City Name"), tr("UTC Offset"), tr("Longitude"),
-                                       tr("Lattitude"), tr("DST"), tr("Starts"), tr("Ends")});
+                                       tr("Lattitude"), tr("DST"), tr("Starts"), tr("Ends"),
+                                       tr("Time Zone")});
     for (int column = 0; column < lvCity->columnCount(); ++column)
         lvCity->setColumnWidth(column, kColumnWidths[column]);
     lvCity->verticalHeader()->hide();
@@ -164,6 +208,7 @@ void TfrmCityListMan::BuildControls() {
     connect(btnDelete, &QPushButton::clicked, this, &TfrmCityListMan::btnDeleteClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(edCountry, &QLineEdit::textChanged, this, &TfrmCityListMan::edCountryChange);
+    connect(cbZone, &QComboBox::activated, this, &TfrmCityListMan::cbZoneChosen);
 }
 
 QWidget* TfrmCityListMan::BuildDetails() {
@@ -178,6 +223,8 @@ QWidget* TfrmCityListMan::BuildDetails() {
     form->addRow(QString(), new QLabel(tr("Add + sign for positive  number"), group));
     form->addRow(tr("Longitude"), edLong);
     form->addRow(tr("Latitude"), edLat);
+    cbZone = MakeZoneList(group);
+    form->addRow(tr("Time Zone"), cbZone);
     return group;
 }
 
@@ -309,6 +356,7 @@ void TfrmCityListMan::SetRowTexts(int row, const TCityItem& city, const QString&
         dst ? tr("Enabled") : QString(),
         dst ? RuleText(city.weekno, city.dayofweek, city.month) : QString(),
         dst ? RuleText(city.weekno1, city.dayofweek1, city.month1) : QString(),
+        city.zone,
     };
     for (int column = 0; column < lvCity->columnCount(); ++column) {
         QTableWidgetItem* item = lvCity->item(row, column);
@@ -343,6 +391,37 @@ void TfrmCityListMan::lvCitySelectItem() {
         {cbWeek1, city.weekno1}, {cbDay1, city.dayofweek1}, {cbmonth1, city.month1}};
     for (const auto& [list, value] : choices)
         list->setCurrentIndex(ListIndex(value, list));
+    SelectZone(city.zone);
+}
+
+void TfrmCityListMan::SelectZone(const QString& zoneId) {
+    const int index = zoneId.isEmpty() ? 0 : cbZone->findText(zoneId);
+    if (index >= 0)
+        cbZone->setCurrentIndex(index);
+    else
+        cbZone->setEditText(zoneId); // a zone this system does not know is kept as it is
+}
+
+QString TfrmCityListMan::ChosenZone() const {
+    const QString text = cbZone->currentText().trimmed();
+    return text == kOwnRule ? QString() : text;
+}
+
+// Picking a zone fills in its offset and yearly rule, the city's fallback where a system
+// lacks the zone.
+void TfrmCityListMan::cbZoneChosen() {
+    const QString zone = ChosenZone();
+    const std::optional<ZoneYearRule> rule = ZoneYearRuleOf(zone, QDate::currentDate().year());
+    if (!rule)
+        return;
+    edUTC->setText(OffsetHoursText(rule->standardOffsetSeconds));
+    cbDST->setChecked(rule->dst != 0);
+    cbDSTClick();
+    const std::pair<QComboBox*, int> choices[] = {
+        {cbWeek, rule->weekno},   {cbDay, rule->dayofweek},   {cbmonth, rule->month},
+        {cbWeek1, rule->weekno1}, {cbDay1, rule->dayofweek1}, {cbmonth1, rule->month1}};
+    for (const auto& [list, value] : choices)
+        list->setCurrentIndex(rule->dst != 0 ? ListIndex(value, list) : 0);
 }
 
 void TfrmCityListMan::cbDSTClick() {
@@ -357,6 +436,7 @@ void TfrmCityListMan::btnClearClick() {
     cbDSTClick();
     for (QComboBox* list : {cbWeek, cbDay, cbmonth, cbWeek1, cbDay1, cbmonth1})
         list->setCurrentIndex(0);
+    cbZone->setCurrentIndex(0);
     edCountry->clear();
 }
 
@@ -393,7 +473,30 @@ CityDocument::Values TfrmCityListMan::EnteredValues() const {
             rule(cbmonth),
             rule(cbWeek1),
             rule(cbDay1),
-            rule(cbmonth1)};
+            rule(cbmonth1),
+            ChosenZone()};
+}
+
+// A city keeps its zone unless the user changed its offset or rule while the zone stayed:
+// then their own rule wins, and they are told.
+QString TfrmCityListMan::KeptZone(const CityDocument::Values& values, const TCityItem& city,
+                                  const QString& storedOffset) {
+    const QString zone = values[std::size_t(CityDocument::Field::Zone)];
+    if (zone.isEmpty() || zone != city.zone)
+        return zone;
+    const int stored[] = {city.dst,     city.weekno,     city.dayofweek, city.month,
+                          city.weekno1, city.dayofweek1, city.month1};
+    bool ruleChanged = values[std::size_t(CityDocument::Field::Offset)] != storedOffset;
+    for (std::size_t i = 0; i < std::size(stored); ++i)
+        ruleChanged |= ParseWholeNumber(values[i + 4]) != (city.dst != 0 ? stored[i] : 0);
+    if (!ruleChanged)
+        return zone;
+    QMessageBox::information(
+        this, tr("Information"),
+        tr("%1 now keeps the UTC offset and daylight-saving rule you entered instead of "
+           "the time zone %2.")
+            .arg(values[0], zone));
+    return {};
 }
 
 // Only the rows the search shows are looked at, and a name counts as listed when it
@@ -435,11 +538,14 @@ void TfrmCityListMan::btnSaveClick() {
         Warn(tr("Warning"), problem);
         return;
     }
-    const CityDocument::Values values = EnteredValues();
+    CityDocument::Values values = EnteredValues();
     QTableWidgetItem* nameItem = lvCity->item(row, NameColumn);
+    TCityItem& city = cities_[static_cast<std::size_t>(nameItem->data(Qt::UserRole).toInt())];
+    values[std::size_t(CityDocument::Field::Zone)] =
+        KeptZone(values, city, lvCity->item(row, OffsetColumn)->text());
+    SelectZone(values[std::size_t(CityDocument::Field::Zone)]);
     changed_ |= document_.UpdateFirst(nameItem->text(), values);
 
-    TCityItem& city = cities_[static_cast<std::size_t>(nameItem->data(Qt::UserRole).toInt())];
     city.name = values[0];
     city.tzd = ParseDecimal(values[1]) / kHoursPerDay;
     city.lon = ParseRoundedWholeNumber(values[2]);
@@ -448,6 +554,7 @@ void TfrmCityListMan::btnSaveClick() {
                          &city.weekno1, &city.dayofweek1, &city.month1};
     for (std::size_t i = 0; i < std::size(rule); ++i)
         *rule[i] = ParseWholeNumber(values[i + 4]);
+    city.zone = values[std::size_t(CityDocument::Field::Zone)];
     {
         const QSignalBlocker quiet(lvCity);
         SetRowTexts(row, city, values[1]);

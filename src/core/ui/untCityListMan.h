@@ -43,6 +43,7 @@ public:
     QComboBox* cbWeek1;
     QComboBox* cbDay1;
     QComboBox* cbmonth1;
+    QComboBox* cbZone; // editable and searchable; the first entry is "no zone"
     QLineEdit* edCountry;
     QPushButton* btnClear;
     QPushButton* btnNew;
@@ -75,6 +76,11 @@ private:
     void btnSaveClick();
     void btnDeleteClick();
     void edCountryChange();
+    void cbZoneChosen();
+    void SelectZone(const QString& zoneId);
+    QString ChosenZone() const;
+    QString KeptZone(const CityDocument::Values& values, const TCityItem& city,
+                     const QString& storedOffset);
 
     QString InputProblem(bool checkRuleLists) const;
     CityDocument::Values EnteredValues() const;

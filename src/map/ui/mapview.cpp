@@ -107,7 +107,25 @@ void DrawCity(QPainter& painter, const MapGeometry& g, const TCities& city, cons
     }
 }
 
+// The icon's centre on the sub-solar point; near a side edge the part that falls off the
+// map is drawn again at the other edge.
+void DrawSunIcon(QPainter& painter, const MapGeometry& g, const SunPosition& sun,
+                 const QImage& icon) {
+    const QPoint centre = SunIconCentre(g, sun);
+    const QPoint topLeft = centre - QPoint(icon.width() / 2, icon.height() / 2);
+    painter.drawImage(topLeft, icon);
+    if (topLeft.x() < 0)
+        painter.drawImage(topLeft + QPoint(g.width, 0), icon);
+    if (topLeft.x() + icon.width() > g.width)
+        painter.drawImage(topLeft - QPoint(g.width, 0), icon);
+}
+
 } // namespace
+
+QPoint SunIconCentre(const MapGeometry& g, const SunPosition& sun) {
+    const int x = g.LonToX(RadToDeg(sun.longitudeRad));
+    return {x >= g.width ? x - g.width : x, g.LatToY(RadToDeg(sun.declinationRad))};
+}
 
 bool LabelAboveDot(int latDeg, int lonDeg) {
     const int threshold = lonDeg > 0 ? 40 : lonDeg < -90 ? 35 : 50;
@@ -166,11 +184,9 @@ void DrawMapView(Raster& image, const MapViewSources& sources, const MapViewOpti
     for (int i = 0; i < sources.cityCount && !sources.cities[i].name.isEmpty(); ++i) {
         const TCities& city = sources.cities[i];
         const QString timeText =
-            showTimes ? FormatDateTime(timePattern, ApplyDaylightSaving(city, utc + city.tzd))
-                      : QString();
+            showTimes ? FormatDateTime(timePattern, CityTimeAtUtc(city, utc)) : QString();
         DrawCity(painter, g, city, icons, timeText, cityFont);
     }
     if (options.shading && !icons.sun.isNull())
-        painter.drawImage(g.LonToX(RadToDeg(sources.sun.longitudeRad)),
-                          g.LatToY(RadToDeg(sources.sun.declinationRad)), icons.sun);
+        DrawSunIcon(painter, g, sources.sun, icons.sun);
 }

@@ -6,6 +6,7 @@
 #include "settingsui.h"
 #include "sun.h"
 
+#include <QPoint>
 #include <QString>
 
 // The options of the map that a view shows.
@@ -36,6 +37,9 @@ struct MapViewSources {
 // `showTimes`) local time, and the sun. `localNow` is the machine's local time.
 void DrawMapView(Raster& image, const MapViewSources& sources, const MapViewOptions& options,
                  bool showTimes, const FontWithColour& cityFont, TDateTime localNow);
+
+// Where the sun icon's centre goes: the sub-solar point, inside the map's columns.
+QPoint SunIconCentre(const MapGeometry& g, const SunPosition& sun);
 
 // Where a city's label block goes: above the dot, or below it.
 bool LabelAboveDot(int latDeg, int lonDeg);

@@ -27,7 +27,8 @@ QLabel* MakeResultLabel(QWidget* parent) {
 } // namespace
 
 TTimeFinder::TTimeFinder(QWidget* parent, const QString& dialCodesPath)
-    : QDialog(parent), dialCodeLines_(LoadDialCodeLines(dialCodesPath)) {
+    : QDialog(parent), dialCodeLines_(LoadDialCodeLines(dialCodesPath)),
+      countryCodeLines_(LoadDialCodeLines(CountryCodesPath(dialCodesPath))) {
     BuildControls();
 }
 
@@ -110,7 +111,7 @@ void TTimeFinder::cbSearchChange() {
         label->clear();
     const std::optional<FinderResult> found =
         LookUpCity(cbSearch->currentText(), SearchTypeFromIndex(searchTypes->checkedId()),
-                   CityTable(), dialCodeLines_, Now());
+                   CityTable(), dialCodeLines_, Now(), countryCodeLines_);
     if (!found)
         return;
     Label2->setText(found->name);

@@ -41,5 +41,6 @@ private:
     void FormClose();
 
     QStringList dialCodeLines_;
+    QStringList countryCodeLines_;
     bool shown_ = false;
 };
