@@ -31,6 +31,34 @@ void BM_CityLocalTimeAllCities(benchmark::State& state) {
 }
 BENCHMARK(BM_CityLocalTimeAllCities)->Unit(benchmark::kMicrosecond);
 
+// What the all-cities list computes every second: each city's time at the tick's UTC
+// instant, the instant moving on a second each round (so the zones' cached spans are
+// used as they are in the running program).
+void BM_AllCitiesEverySecond(benchmark::State& state) {
+    const auto& cities = ShippedCities();
+    TDateTime utc = Now() + UtcBias();
+    for (auto _ : state) {
+        for (const TCityItem& city : cities)
+            benchmark::DoNotOptimize(CityTimeAtUtc(city, utc));
+        utc += kOneSecond;
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(cities.size()));
+}
+BENCHMARK(BM_AllCitiesEverySecond)->Unit(benchmark::kMicrosecond);
+
+// A tick after a jump in time (the machine woke up): every zone looks up its offset and
+// the span it holds anew.
+void BM_AllCitiesAfterAJump(benchmark::State& state) {
+    const auto& cities = ShippedCities();
+    TDateTime utc = Now() + UtcBias();
+    for (auto _ : state) {
+        utc += 400.0; // past every zone's next change
+        for (const TCityItem& city : cities)
+            benchmark::DoNotOptimize(CityTimeAtUtc(city, utc));
+    }
+}
+BENCHMARK(BM_AllCitiesAfterAJump)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_FormatMapLabel(benchmark::State& state) {
     SetCurrentDateLocale(DateLocale::English());
     const TDateTime now = Now();

@@ -66,11 +66,12 @@ void TfrmCityList::showEvent(QShowEvent* event) {
 }
 
 void TfrmCityList::LoadTime() {
-    const TDateTime now = Now() + kDisplayLead;
+    // The machine's zone is asked once a tick, not once a row.
+    const TDateTime utc = Now() + kDisplayLead + UtcBias();
     for (int i = 0; i < lvCity_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = lvCity_->topLevelItem(i);
         const auto index = row->data(0, kCityIndexRole).toULongLong();
-        const TDateTime local = CityLocalTime(cities_[index], now);
+        const TDateTime local = CityTimeAtUtc(cities_[index], utc);
         row->setText(1, FormatDateTime(QStringLiteral("ddd, d MMM yyyy"), local));
         row->setText(2, FormatDateTime(timePattern_, local));
     }
