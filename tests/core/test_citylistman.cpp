@@ -72,6 +72,10 @@ class TestCityListMan : public QObject {
         QFile file(Path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    std::vector<TCityItem> FileCitiesAfterSave(TfrmCityListMan& form) const {
+        form.done(0);
+        return FileCities();
+    }
     std::vector<TCityItem> FileCities() const {
         return LoadCityData(Path(), LongitudeSign::AsStored).cities;
     }
@@ -293,6 +297,48 @@ private slots:
         QCOMPARE(DstRule(boston), (DstRule{1, 2, 7, 3, 1, 7, 11}));
         QVERIFY(FileBytes().contains("<weekno>2</weekno>"));
         QVERIFY(FileBytes().contains("<month1>11</month1>"));
+    }
+
+    // A city keeps its zone through a save that leaves its offset and rule alone; changing
+    // either makes it a city with its own rule, and the user is told.
+    void aZoneCityKeepsItsZoneUntilItsRuleChanges() {
+        WriteCities(QString(CityXml("Paris, France", "+1", "1,5,7,3,5,7,10"))
+                        .replace("</city>", "<zone>Europe/Paris</zone></city>"));
+        TfrmCityListMan form(nullptr, Path());
+        Select(form, "Paris, France");
+        QCOMPARE(form.lvCity->item(0, 7)->text(), QString("Europe/Paris"));
+        QCOMPARE(form.cbZone->currentText(), QString("Europe/Paris"));
+        form.edLat->setText("49");
+        QCOMPARE(ClickAnswering(form.btnSave), QString());
+        QCOMPARE(FileCitiesAfterSave(form).at(0).zone, QString("Europe/Paris"));
+
+        TfrmCityListMan again(nullptr, Path());
+        Select(again, "Paris, France");
+        again.edUTC->setText("+2");
+        QVERIFY(ClickAnswering(again.btnSave).contains("instead of the time zone Europe/Paris"));
+        QCOMPARE(again.lvCity->item(0, 7)->text(), QString());
+        const TCityItem paris = FileCitiesAfterSave(again).at(0);
+        QCOMPARE(paris.zone, QString());
+        QVERIFY(!FileBytes().contains("<zone>"));
+    }
+
+    // Picking a zone for a new city proposes its offset and this year's rule.
+    void pickingAZoneFillsItsOffsetAndRule() {
+        WriteCities(CityXml("Paris, France"));
+        TfrmCityListMan form(nullptr, Path());
+        form.btnClear->click();
+        Enter(form, "Sydney, Australia", "", "151", "-34");
+        form.cbZone->setCurrentIndex(form.cbZone->findText("Australia/Sydney"));
+        QMetaObject::invokeMethod(form.cbZone, "activated",
+                                  Q_ARG(int, form.cbZone->currentIndex()));
+        QCOMPARE(form.edUTC->text(), QString("+10"));
+        QVERIFY(form.cbDST->isChecked());
+        QCOMPARE(form.cbmonth->currentIndex(), 9);  // October
+        QCOMPARE(form.cbmonth1->currentIndex(), 3); // April
+        QCOMPARE(ClickAnswering(form.btnNew), QString());
+        const TCityItem sydney = FileCitiesAfterSave(form).at(1);
+        QCOMPARE(sydney.zone, QString("Australia/Sydney"));
+        QCOMPARE(sydney.tzd, 10.0 / 24.0);
     }
 
     void updatingToNoDaylightSavingWritesZeros() {
