@@ -136,6 +136,8 @@ private slots:
             }
         }
         const double share = double(agree) / sampled;
+        qInfo("%d of %d sampled points outside the band agree (%.3f %%)", agree, sampled,
+              100.0 * share);
         QVERIFY2(share >= 0.9995,
                  qPrintable(QStringLiteral("%1 of %2 agree").arg(agree).arg(sampled)));
     }
