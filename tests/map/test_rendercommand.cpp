@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,8 +58,51 @@ private slots:
     void helpListsTheOptions() {
         const Run run = Tempora({"--help"});
         QCOMPARE(run.exitCode, 0);
-        for (const char* option : {"--render", "--size", "--utc", "--view", "--cities"})
+        for (const char* option : {"--render", "--size", "--utc", "--view", "--cities", "--times"})
             QVERIFY2(run.out.contains(option), option);
+    }
+
+    // `--times`: one line a city, tab-separated name, local time, offset and zone.
+    void timesPrintsEachCity() {
+        const Run run = Tempora({"--times", "--utc", "2027-11-07T12:00", "--cities",
+                                 "New York, New York;Sydney, Australia;Kathmandu"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, QString("New York, New York\t2027-11-07 07:00\t-05:00\tAmerica/New_York\n"
+                                  "Sydney, Australia\t2027-11-07 23:00\t+11:00\tAustralia/Sydney\n"
+                                  "Kathmandu, Nepal\t2027-11-07 17:45\t+05:45\tAsia/Kathmandu\n"));
+    }
+
+    void timesWithoutCitiesListsTheWholeFile() {
+        const Run run = Tempora({"--times"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > 1000);
+        static const QRegularExpression form(
+            "^[^\t]+\t\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d\t[+-]\\d\\d:\\d\\d\t[A-Za-z_/+-]+$");
+        for (const QString& line : lines)
+            QVERIFY2(form.match(line).hasMatch(), qPrintable(line));
+    }
+
+    void timesRefusesBadInput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown city")
+            << QStringList{"--times", "--cities", "Atlantis"} << "unknown city: Atlantis";
+        QTest::newRow("bad --utc")
+            << QStringList{"--times", "--utc", "2027-02-30T10:00"} << "--utc must be";
+        QTest::newRow("--utc with a zone")
+            << QStringList{"--times", "--utc", "2027-02-03T10:00+02:00"} << "--utc must be";
+        QTest::newRow("stray word") << QStringList{"--times", "now"} << "unexpected argument";
+    }
+    void timesRefusesBadInput() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run run = Tempora(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+        QCOMPARE(run.err.count('\n'), 1);
     }
 
     void badArguments_data() {
