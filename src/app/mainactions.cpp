@@ -14,7 +14,9 @@ namespace {
 QAction* Item(QMenu* menu, const QString& text, const char* icon = nullptr,
               bool checkable = false) {
     QAction* action = menu->addAction(text);
-    if (icon)
+    // A checkable item shows its state in the place of the picture: with both, the tick
+    // is lost in most styles, so such items carry no picture.
+    if (icon && !checkable)
         action->setIcon(CommandIcon(icon));
     action->setCheckable(checkable);
     return action;
@@ -32,10 +34,10 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.miExit = Item(file, QStringLiteral("E&xit Ruriv Avivo"), "exit");
 
     QMenu* clocks = bar->addMenu(QStringLiteral("&DesktopClock"));
-    a.miAddAnalogClock = Item(clocks, QStringLiteral("Add Analog Clock"), "aclock");
+    a.miAddAnalogClock = Item(clocks, QStringLiteral("&Add New Analog Clock "), "aclock");
     a.miHideAnalogClocks = Item(clocks, QStringLiteral("Hide All Analog Clocks"));
     clocks->addSeparator();
-    a.miAddDigitalClock = Item(clocks, QStringLiteral("Add Digital Clock"), "dclock");
+    a.miAddDigitalClock = Item(clocks, QStringLiteral("Add New &Digital Clock"), "dclock");
     a.miHideDigitalClocks = Item(clocks, QStringLiteral("Hide All Digital Clocks"));
 
     QMenu* map = bar->addMenu(QStringLiteral("WorldMap"));
@@ -77,7 +79,7 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     QMenu* saver = bar->addMenu(QStringLiteral("&Screensaver"));
     a.miScreenSaver =
         Item(saver, QStringLiteral("Enable Ruriv Avivo Screensaver"), "screensaver", true);
-    a.miPreviewScreenSaver = Item(saver, QStringLiteral("Preview Screensaver"));
+    a.miPreviewScreenSaver = Item(saver, QStringLiteral("Preview ScreenSaver"));
 
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
     a.miCityManager = Item(tools, QStringLiteral("City and Time Zone Manager"), "citymanager");
@@ -130,6 +132,9 @@ void BuildPopupMenu(QMainWindow* window, MainActions& a) {
     popup->addAction(QStringLiteral("Program Options"), a.miOptions, &QAction::trigger);
     popup->addSeparator();
     a.pmExit = Item(popup, QStringLiteral("E&xit"), "exit");
+    // Never shown; its caption follows the window's state ("Minimize" or "Restore").
+    a.pmMinimize = Item(popup, QStringLiteral("Minimize"));
+    a.pmMinimize->setVisible(false);
 }
 
 QToolButton* ToolButton(QAction* action, const QString& caption, const QString& hint,

@@ -63,6 +63,7 @@ struct MainActions {
     QAction* pmShading = nullptr;
     QAction* pmDialCodes = nullptr;
     QAction* pmExit = nullptr;
+    QAction* pmMinimize = nullptr;
 
     QMenu* PopupMenu = nullptr;
 };
