@@ -402,7 +402,10 @@ QStringList MenuProblems(QMenu* menu) {
         const QString text = action->text();
         if (item.width() < menu->fontMetrics().horizontalAdvance(Plain(text)))
             problems += QStringLiteral("menu %1: \"%2\" is cut").arg(name, Plain(text));
-        for (bool highlighted : {false, true}) {
+        // The highlight's colours are the desktop's own in the system look; a theme of
+        // ours sets them and answers for them.
+        const bool themed = !qApp->styleSheet().isEmpty();
+        for (bool highlighted : {false, themed}) {
             menu->setActiveAction(highlighted ? action : nullptr);
             const QImage image = menu->grab().toImage();
             // The text sits right of the check/icon column; skip the edges.
