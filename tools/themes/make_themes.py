@@ -28,7 +28,7 @@ THEMES = {
                             radius=3),
     "MacOS2": dict(key="macos2", text="#1d1d1f", window="#ececec", window2="#dcdcdc",
                    light="#f6f6f6", button1="#fdfdfd", button2="#e6e6e6", border="#b5b5b5",
-                   accent="#1f63d6", accent_text="#ffffff", hot="#a9c8fb", base="#ffffff",
+                   accent="#1857c2", accent_text="#ffffff", hot="#a9c8fb", base="#ffffff",
                    radius=7),
 }
 
