@@ -30,7 +30,7 @@ private:
     void Apply(QWidget* window) const {
         QSize size = designed_;
         if (QLayout* layout = window->layout())
-            size = size.expandedTo(layout->totalSizeHint());
+            size = size.expandedTo(layout->totalMinimumSize()); // every text whole
         if (window->minimumSize() != size || window->maximumSize() != size)
             window->setFixedSize(size);
     }
