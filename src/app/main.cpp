@@ -335,6 +335,7 @@ void TWorldClock::DoWindowSize(int sizeIndex) {
     view_.Resize(width, width / 2);
     display_->setFixedSize(width, width / 2);
     toolBar_->setFixedWidth(width);
+    FitToolBar(toolBar_, width);
     for (std::size_t i = 0; i < actions_.miSize.size(); ++i)
         actions_.miSize[i]->setChecked(known && static_cast<int>(i) == sizeIndex);
     loop_.RebuildRequested = true;

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -159,6 +160,7 @@ QToolButton* ToolButton(QAction* action, const QString& caption, const QString& 
     button->setText(shown);
     button->setAccessibleName(caption);
     button->setToolTip(hint);
+    button->setProperty("hint", hint);
     button->setIcon(CommandIcon(icon));
     button->setCheckable(action->isCheckable());
     QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
@@ -207,6 +209,29 @@ QWidget* BuildToolBar(const MainActions& a, QAction* daynight, QAction* wallpape
 }
 
 } // namespace
+
+void FitToolBar(QWidget* toolBar, int width) {
+    const QList<QToolButton*> buttons = toolBar->findChildren<QToolButton*>();
+    int needed = toolBar->layout()->contentsMargins().left() +
+                 toolBar->layout()->contentsMargins().right();
+    for (QToolButton* button : buttons) {
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        needed += std::max(button->sizeHint().width(), 80);
+    }
+    const bool captions = needed <= width;
+    for (QToolButton* button : buttons) {
+        button->setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon
+                                            : Qt::ToolButtonIconOnly);
+        button->setMinimumWidth(captions ? 80 : 0);
+        if (!captions) // the caption itself, not only the hint, when it cannot be read
+            button->setToolTip(QString(button->accessibleName()).replace(QStringLiteral("&&"),
+                                                                        QStringLiteral("&")) +
+                               QStringLiteral("\n") +
+                               button->property("hint").toString());
+        else
+            button->setToolTip(button->property("hint").toString());
+    }
+}
 
 static void LoadIconResources() {
     // The pictures are compiled into a static library: their registration must be pulled in.

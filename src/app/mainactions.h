@@ -72,6 +72,11 @@ struct MainActions {
 // `toolBar`) of `window`.
 MainActions CreateMainActions(QMainWindow* window, QWidget** toolBar);
 
+// Shows the tool bar's captions under the pictures when all nine buttons fit `width`
+// with them, else the pictures alone (the captions stay as the buttons' tips), so no two
+// buttons overlap at the narrow map sizes.
+void FitToolBar(QWidget* toolBar, int width);
+
 // The picture of a command, from the program's resources.
 class QIcon;
 QIcon CommandIcon(const char* name);

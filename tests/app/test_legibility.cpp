@@ -101,6 +101,14 @@ class TestLegibility : public QObject {
     static std::vector<std::pair<const char*, Opener>> Windows() {
         return {
             {"main window", [](TestLegibility& t) { t.Check(t.main_.get()); }},
+            {"main window at 400 and 600",
+             [](TestLegibility& t) {
+                 for (int size : {0, 2}) {
+                     t.main_->DoWindowSize(size);
+                     t.Check(t.main_.get());
+                 }
+                 t.main_->DoWindowSize(3);
+             }},
             {"map tip", [](TestLegibility& t) { t.CheckMapTip(); }},
             {"Program Options",
              [](TestLegibility& t) {
