@@ -212,22 +212,20 @@ QWidget* BuildToolBar(const MainActions& a, QAction* daynight, QAction* wallpape
 
 void FitToolBar(QWidget* toolBar, int width) {
     const QList<QToolButton*> buttons = toolBar->findChildren<QToolButton*>();
-    int needed = toolBar->layout()->contentsMargins().left() +
-                 toolBar->layout()->contentsMargins().right();
+    int needed =
+        toolBar->layout()->contentsMargins().left() + toolBar->layout()->contentsMargins().right();
     for (QToolButton* button : buttons) {
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         needed += std::max(button->sizeHint().width(), 80);
     }
     const bool captions = needed <= width;
     for (QToolButton* button : buttons) {
-        button->setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon
-                                            : Qt::ToolButtonIconOnly);
+        button->setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
         button->setMinimumWidth(captions ? 80 : 0);
         if (!captions) // the caption itself, not only the hint, when it cannot be read
-            button->setToolTip(QString(button->accessibleName()).replace(QStringLiteral("&&"),
-                                                                        QStringLiteral("&")) +
-                               QStringLiteral("\n") +
-                               button->property("hint").toString());
+            button->setToolTip(QString(button->accessibleName())
+                                   .replace(QStringLiteral("&&"), QStringLiteral("&")) +
+                               QStringLiteral("\n") + button->property("hint").toString());
         else
             button->setToolTip(button->property("hint").toString());
     }

@@ -132,10 +132,11 @@ class TestLegibility : public QObject {
                  TfrmAbout about(t.main_.get());
                  t.Check(&about);
                  // Centred on the main window, at the size it is shown in.
-                 const QPoint offset = about.frameGeometry().center() -
-                                       t.main_->frameGeometry().center();
-                 QVERIFY2(offset.manhattanLength() <= 2,
-                          qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+                 const QPoint offset =
+                     about.frameGeometry().center() - t.main_->frameGeometry().center();
+                 QVERIFY2(
+                     offset.manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
              }},
             {"Time Zone Converter",
              [](TestLegibility& t) {

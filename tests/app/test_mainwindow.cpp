@@ -141,9 +141,9 @@ private slots:
             << "&DesktopClock"
             << QStringList{"&Add New Analog Clock ", "Hide All Analog Clocks",
                            "Add New &Digital Clock", "Hide All Digital Clocks"};
-        QTest::newRow("Screensaver") << "&Screensaver"
-                                     << QStringList{"Enable Ruriv Avivo Screensaver",
-                                                    "Preview ScreenSaver"};
+        QTest::newRow("Screensaver")
+            << "&Screensaver"
+            << QStringList{"Enable Ruriv Avivo Screensaver", "Preview ScreenSaver"};
         QTest::newRow("Tools") << "&Tools"
                                << QStringList{"City and Time Zone Manager",
                                               "List of All Cities with Current Time",

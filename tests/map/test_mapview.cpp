@@ -6,8 +6,8 @@
 
 #include <QTemporaryDir>
 
-#include <cstring>
 #include <QTest>
+#include <cstring>
 
 namespace {
 
