@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,10 +43,19 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(ok);
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(website, &QPushButton::clicked, this, [] {
-        RunShell(QStringLiteral("open"), ProgramFolder() + QStringLiteral("README.md"), QString(),
-                 false, ProgramFolder());
-    });
-    if (parent)
-        move(parent->geometry().center() - rect().center());
+    connect(website, &QPushButton::clicked, this, [this] { OpenProductPage(this); });
+}
+
+void TfrmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Only now is the box its final size, so only now can it be centred.
+    if (QWidget* owner = parentWidget())
+        move(owner->frameGeometry().center() - frameGeometry().center() + pos());
+}
+
+void OpenProductPage(QWidget* parent) {
+    const QString guide = ProgramFolder() + QStringLiteral("README.md");
+    if (RunShell(QStringLiteral("open"), guide, QString(), false, ProgramFolder()) < 0)
+        QMessageBox::warning(parent, QStringLiteral("Warning"),
+                             QStringLiteral("The help file %1 could not be opened.").arg(guide));
 }

@@ -14,6 +14,7 @@
 #include "mapsettings.h"
 #include "mousetip.h"
 #include "reminderservice.h"
+#include "screenfit.h"
 #include "settingsui.h"
 #include "settingsvalues.h"
 #include "themes.h"
@@ -73,11 +74,14 @@ void TWorldClock::BuildWindow() {
     layout->addWidget(toolBar_);
     display_ = new QLabel;
     display_->setObjectName(QStringLiteral("Display"));
-    display_->setStyleSheet(QStringLiteral("background: black"));
+    // Scoped to the map itself: a bare rule would also paint the map tip, whose parent it is.
+    display_->setStyleSheet(QStringLiteral("QLabel#Display { background: black; }"));
     display_->setMouseTracking(true);
     display_->installEventFilter(this);
     layout->addWidget(display_);
     setCentralWidget(central);
+    // A fixed-size window: the size of its map, never maximised or stretched.
+    QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     lblLoading_ = new QLabel(QStringLiteral("Loading World Map...."), central);
     lblLoading_->setObjectName(QStringLiteral("lblLoading"));
@@ -190,9 +194,11 @@ void TWorldClock::SwitchMonitor(int monitor) {
     if (monitor < 0 || monitor >= screens.size())
         monitor = 0; // a stored monitor that is gone: the first
     const QRect area = screens[monitor]->geometry();
-    const QRect frame = frameGeometry();
-    move(area.left() + (area.width() - frame.width()) / 2,
-         area.top() + (area.height() - frame.height()) / 2);
+    QRect frame = frameGeometry();
+    frame.moveTo(area.left() + (area.width() - frame.width()) / 2,
+                 area.top() + (area.height() - frame.height()) / 2);
+    // Centred on the whole monitor, then kept clear of its panels and edges.
+    move(KeptOnScreen(frame, screens[monitor]->availableGeometry()));
     WriteSetting(Settings::CurMonitor, monitor);
 }
 
@@ -329,6 +335,7 @@ void TWorldClock::DoWindowSize(int sizeIndex) {
     view_.Resize(width, width / 2);
     display_->setFixedSize(width, width / 2);
     toolBar_->setFixedWidth(width);
+    FitToolBar(toolBar_, width);
     for (std::size_t i = 0; i < actions_.miSize.size(); ++i)
         actions_.miSize[i]->setChecked(known && static_cast<int>(i) == sizeIndex);
     loop_.RebuildRequested = true;
@@ -336,6 +343,8 @@ void TWorldClock::DoWindowSize(int sizeIndex) {
     WriteSetting(Settings::WindowSize, sizeIndex);
     centralWidget()->adjustSize();
     adjustSize();
+    if (isVisible() && screen()) // a larger map must not push the window off its screen
+        move(KeptOnScreen(frameGeometry(), screen()->availableGeometry()));
     lblLoading_->move((width - lblLoading_->width()) / 2,
                       toolBar_->height() + (width / 2 - lblLoading_->height()) / 2);
 }
@@ -376,12 +385,12 @@ void TWorldClock::btnMinimizeClick(bool fromTray) {
         } else {
             showMinimized();
         }
-        actions_.miMinimize->setText(QStringLiteral("Restore"));
+        actions_.pmMinimize->setText(QStringLiteral("Restore"));
     } else {
         showNormal();
         raise();
         activateWindow();
-        actions_.miMinimize->setText(QStringLiteral("Minimize to system tray"));
+        actions_.pmMinimize->setText(QStringLiteral("Minimize"));
         RequestRebuildAndRedraw();
     }
 }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -14,7 +15,9 @@ namespace {
 QAction* Item(QMenu* menu, const QString& text, const char* icon = nullptr,
               bool checkable = false) {
     QAction* action = menu->addAction(text);
-    if (icon)
+    // A checkable item shows its state in the place of the picture: with both, the tick
+    // is lost in most styles, so such items carry no picture.
+    if (icon && !checkable)
         action->setIcon(CommandIcon(icon));
     action->setCheckable(checkable);
     return action;
@@ -32,10 +35,10 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.miExit = Item(file, QStringLiteral("E&xit Ruriv Avivo"), "exit");
 
     QMenu* clocks = bar->addMenu(QStringLiteral("&DesktopClock"));
-    a.miAddAnalogClock = Item(clocks, QStringLiteral("Add Analog Clock"), "aclock");
+    a.miAddAnalogClock = Item(clocks, QStringLiteral("&Add New Analog Clock "), "aclock");
     a.miHideAnalogClocks = Item(clocks, QStringLiteral("Hide All Analog Clocks"));
     clocks->addSeparator();
-    a.miAddDigitalClock = Item(clocks, QStringLiteral("Add Digital Clock"), "dclock");
+    a.miAddDigitalClock = Item(clocks, QStringLiteral("Add New &Digital Clock"), "dclock");
     a.miHideDigitalClocks = Item(clocks, QStringLiteral("Hide All Digital Clocks"));
 
     QMenu* map = bar->addMenu(QStringLiteral("WorldMap"));
@@ -77,7 +80,7 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     QMenu* saver = bar->addMenu(QStringLiteral("&Screensaver"));
     a.miScreenSaver =
         Item(saver, QStringLiteral("Enable Ruriv Avivo Screensaver"), "screensaver", true);
-    a.miPreviewScreenSaver = Item(saver, QStringLiteral("Preview Screensaver"));
+    a.miPreviewScreenSaver = Item(saver, QStringLiteral("Preview ScreenSaver"));
 
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
     a.miCityManager = Item(tools, QStringLiteral("City and Time Zone Manager"), "citymanager");
@@ -130,6 +133,9 @@ void BuildPopupMenu(QMainWindow* window, MainActions& a) {
     popup->addAction(QStringLiteral("Program Options"), a.miOptions, &QAction::trigger);
     popup->addSeparator();
     a.pmExit = Item(popup, QStringLiteral("E&xit"), "exit");
+    // Never shown; its caption follows the window's state ("Minimize" or "Restore").
+    a.pmMinimize = Item(popup, QStringLiteral("Minimize"));
+    a.pmMinimize->setVisible(false);
 }
 
 QToolButton* ToolButton(QAction* action, const QString& caption, const QString& hint,
@@ -154,6 +160,7 @@ QToolButton* ToolButton(QAction* action, const QString& caption, const QString& 
     button->setText(shown);
     button->setAccessibleName(caption);
     button->setToolTip(hint);
+    button->setProperty("hint", hint);
     button->setIcon(CommandIcon(icon));
     button->setCheckable(action->isCheckable());
     QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
@@ -202,6 +209,27 @@ QWidget* BuildToolBar(const MainActions& a, QAction* daynight, QAction* wallpape
 }
 
 } // namespace
+
+void FitToolBar(QWidget* toolBar, int width) {
+    const QList<QToolButton*> buttons = toolBar->findChildren<QToolButton*>();
+    int needed =
+        toolBar->layout()->contentsMargins().left() + toolBar->layout()->contentsMargins().right();
+    for (QToolButton* button : buttons) {
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        needed += std::max(button->sizeHint().width(), 80);
+    }
+    const bool captions = needed <= width;
+    for (QToolButton* button : buttons) {
+        button->setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+        button->setMinimumWidth(captions ? 80 : 0);
+        if (!captions) // the caption itself, not only the hint, when it cannot be read
+            button->setToolTip(QString(button->accessibleName())
+                                   .replace(QStringLiteral("&&"), QStringLiteral("&")) +
+                               QStringLiteral("\n") + button->property("hint").toString());
+        else
+            button->setToolTip(button->property("hint").toString());
+    }
+}
 
 static void LoadIconResources() {
     // The pictures are compiled into a static library: their registration must be pulled in.

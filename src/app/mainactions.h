@@ -63,6 +63,7 @@ struct MainActions {
     QAction* pmShading = nullptr;
     QAction* pmDialCodes = nullptr;
     QAction* pmExit = nullptr;
+    QAction* pmMinimize = nullptr;
 
     QMenu* PopupMenu = nullptr;
 };
@@ -70,6 +71,11 @@ struct MainActions {
 // Builds the main menu, the pop-up menu and the tool bar panel (returned through
 // `toolBar`) of `window`.
 MainActions CreateMainActions(QMainWindow* window, QWidget** toolBar);
+
+// Shows the tool bar's captions under the pictures when all nine buttons fit `width`
+// with them, else the pictures alone (the captions stay as the buttons' tips), so no two
+// buttons overlap at the narrow map sizes.
+void FitToolBar(QWidget* toolBar, int width);
 
 // The picture of a command, from the program's resources.
 class QIcon;

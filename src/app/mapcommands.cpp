@@ -14,6 +14,7 @@
 #include "untCityList.h"
 #include "wallpapermode.h"
 
+#include <QColorDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 
@@ -201,9 +202,14 @@ void TWorldClock::SetTimeFormat(bool twelveHour) {
 bool TWorldClock::ChooseFont(FontWithColour& font, const QString& title) {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, font.font, this, title);
-    if (ok)
-        font.font = chosen;
-    return ok;
+    if (!ok)
+        return false;
+    font.font = chosen;
+    // Fonts are kept with their colour; a cancelled colour choice keeps the colour.
+    const QColor colour = QColorDialog::getColor(font.colour, this, title);
+    if (colour.isValid())
+        font.colour = colour;
+    return true;
 }
 
 void TWorldClock::ChangeDateFont() {
@@ -246,11 +252,7 @@ void TWorldClock::ShowAbout() {
 }
 
 void TWorldClock::OpenHelp() {
-    // There is no web site yet: the guide that ships with the program.
-    const QString guide = ProgramFolder() + QStringLiteral("README.md");
-    if (RunShell(QStringLiteral("open"), guide, QString(), false, ProgramFolder()) < 0)
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("The help file %1 could not be opened.").arg(guide));
+    OpenProductPage(this);
 }
 
 void TWorldClock::ToggleScreenSaver() {

@@ -1,5 +1,6 @@
 #include "rendercommand.h"
 
+#include "apptitle.h"
 #include "citysource.h"
 #include "clock.h"
 #include "commandtime.h"
@@ -164,7 +165,7 @@ int RunRenderCommand(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Lumeno Ruriv Avivo Pro"));
+    SetApplicationTitle(QStringLiteral("Lumeno Ruriv Avivo Pro"));
     QCommandLineParser parser;
     AddOptions(parser);
     if (!parser.parse(QCoreApplication::arguments()))

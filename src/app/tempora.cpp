@@ -1,4 +1,5 @@
 // The entry of the world clock program.
+#include "apptitle.h"
 #include "citytable.h"
 #include "main.h"
 #include "mainactions.h"
@@ -20,7 +21,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tempora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lumeno Ruriv Avivo Pro"));
+    SetApplicationTitle(QStringLiteral("Lumeno Ruriv Avivo Pro"));
     QApplication::setWindowIcon(CommandIcon("app"));
     QApplication::setQuitOnLastWindowClosed(false); // the tray and desktop clocks live on
 
@@ -41,7 +42,7 @@ int main(int argc, char* argv[]) {
         error = failure.Message();
     }
     if (!error.isEmpty()) {
-        QMessageBox::critical(&window, QApplication::applicationDisplayName(), error);
+        QMessageBox::critical(&window, ApplicationTitle(), error);
         window.DoWindowSize(ReadSetting(Settings::WindowSize)); // the map needs a size all the same
     }
     window.show();

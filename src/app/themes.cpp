@@ -1,6 +1,7 @@
 #include "themes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 
 bool SetTheme(int index, const QString& skinFolder) {
@@ -14,6 +15,8 @@ bool SetTheme(int index, const QString& skinFolder) {
                QStringLiteral(".qss"));
     if (!skin.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
+    // The skins name their pictures as "skin:images/...", found beside the style sheets.
+    QDir::setSearchPaths(QStringLiteral("skin"), {skinFolder});
     qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
     return true;
 }

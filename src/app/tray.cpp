@@ -16,15 +16,17 @@ TrayIcon::TrayIcon(QMenu* menu, QObject* parent)
     icon_->setContextMenu(menu);
     connect(
         icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick)
+            if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick) {
+                IconPressed(); // the menu opens: a balloon must not cover it
                 return;
+            }
             // Where the desktop does not tell where the icon is, hovering cannot be seen:
             // a click shows the balloon instead, and a double click the window.
             if (balloonMode_ && icon_->geometry().isEmpty() && reason == QSystemTrayIcon::Trigger) {
                 countdown_ = 1;
                 return;
             }
-            CancelBalloon();
+            IconPressed();
             emit ToggleWindow();
         });
     icon_->show();
@@ -66,10 +68,22 @@ void TrayIcon::ShowBalloon(const QString& title, const QString& text) {
     QString shown = text;
     icon_->showMessage(title.left(63), shown.replace(QChar(13), QChar(u'\n')),
                        QSystemTrayIcon::NoIcon, kBalloonMilliseconds);
+    balloonShown_.start();
 }
 
 void TrayIcon::CancelBalloon() {
     countdown_ = -1;
+    // An empty message takes down the balloon that shows (Qt's own balloon on X11).
+    if (balloonShown_.isValid() && balloonShown_.elapsed() < kBalloonMilliseconds)
+        icon_->showMessage(QString(), QString(), QSystemTrayIcon::NoIcon, 0);
+    balloonShown_.invalidate();
+}
+
+void TrayIcon::IconPressed() {
+    CancelBalloon();
+    // The hover is only looked at once a second: a press can come before it is seen.
+    // Counting the pointer as on the icon already keeps the next look from arming it.
+    hovering_ = true;
 }
 
 void TrayIcon::ShowMinimizedTip() {

@@ -2,6 +2,7 @@
 
 #include "datetime.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 class QMenu;
@@ -24,7 +25,10 @@ public:
     void Tick(const QString& shortTime, const QString& longDate,
               const std::function<QString()>& balloonText);
     void ShowBalloon(const QString& title, const QString& text);
+    // Cancels a balloon about to show and takes away one that shows.
     void CancelBalloon();
+    // A press on the icon (any button): no balloon for this visit of the pointer.
+    void IconPressed();
     // Once per user, the first time the window goes to the tray: where it went.
     void ShowMinimizedTip();
     void Hide();
@@ -40,5 +44,6 @@ private:
     QSystemTrayIcon* icon_;
     bool balloonMode_ = false;
     bool hovering_ = false;
-    int countdown_ = -1; // 1 when the pointer entered, 0 when the balloon shows, -1 idle
+    int countdown_ = -1;         // 1 when the pointer entered, 0 when the balloon shows, -1 idle
+    QElapsedTimer balloonShown_; // since the last balloon, which stays up to ten seconds
 };

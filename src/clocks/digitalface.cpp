@@ -44,6 +44,18 @@ void SetLabelColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+    // The window themes set a text colour for every widget; a rule of the label's own
+    // outranks theirs, so the skin's colour is the one drawn.
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: transparent; }").arg(colour.name()));
+}
+
+void SetFittedText(QLabel* label, const QString& text) {
+    // Centred text wider than the face would be cut at both ends: end it with "…" instead.
+    const QFontMetrics metrics(label->font());
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
 }
 
 QColor ColourFromSkinValue(int bgr) {

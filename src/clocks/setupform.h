@@ -1,24 +1,34 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
+class QBoxLayout;
 class QCheckBox;
+class QLabel;
+class QLayoutItem;
 class QListWidget;
 class QPushButton;
 class QWidget;
 
-// The fixed-layout controls of the two setup dialogs.
+// The controls of the two setup dialogs. They are laid out, not placed: the captions
+// must fit whatever fonts and theme the desktop has.
 
-void AddTitle(QWidget* parent, const QString& text, QPoint at); // bold, 19 px
-void AddLabel(QWidget* parent, const QString& text, QPoint at);
-QListWidget* MakeList(QWidget* parent, const QRect& geometry, const QStringList& items = {});
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& text, QPoint at);
+QLabel* MakeTitle(const QString& text); // bold, 19 px
+QLabel* MakeLabel(const QString& text);
+// A list at least `minimum` in size (the size it has on the designed form).
+QListWidget* MakeList(QSize minimum, const QStringList& items = {});
+QCheckBox* MakeCheckBox(const QString& text);
+// A column of widgets, top-aligned, with the rest of the height left empty.
+QBoxLayout* Column(std::initializer_list<QWidget*> widgets);
+// The dialog's outer layout: title, the row of columns, the buttons at the bottom right.
+// The dialog keeps the size its contents need, in any theme.
+void LayOutSetupForm(QWidget* dialog, QLabel* title, std::initializer_list<QBoxLayout*> columns,
+                     std::initializer_list<QPushButton*> buttons);
 // Selects a row without running the list's handlers.
 void SelectQuietly(QListWidget* list, int row);
-// Widens a button leftwards until its caption fits (fonts differ between desktops).
-void FitCaption(QPushButton* button);
 // The text of the list's current row, empty when there is none.
 QString CurrentText(const QListWidget* list);

@@ -60,29 +60,27 @@ TfrmAClockSetting::TfrmAClockSetting(DesktopClocks& clocks, QWidget* parent)
 }
 
 void TfrmAClockSetting::BuildForm() {
-    setFixedSize(672, 362);
-    AddTitle(this, QStringLiteral("Add Analog Ruriv Avivo on your Desktop"), {9, 8});
-    AddLabel(this, QStringLiteral("Select a city"), {6, 50});
-    lbCities = MakeList(this, {6, 67, 189, 258});
-    AddLabel(this, QStringLiteral("Select Clock Theme"), {199, 52});
-    lbThemes = MakeList(this, {200, 67, 143, 258});
-    AddLabel(this, QStringLiteral("Clock Size"), {348, 51});
-    lbClockSize = MakeList(this, {348, 67, 109, 58}, {"Small", "Medium", "Large"});
-    AddLabel(this, QStringLiteral("Text Size"), {347, 127});
-    lbTSize = MakeList(this, {348, 142, 109, 85}, {"9", "10", "11", "12"});
-    cbHidesec = MakeCheckBox(this, QStringLiteral("Hide Seconds Hand"), {347, 231});
-    cbHideDate = MakeCheckBox(this, QStringLiteral("Hide Time"), {347, 252});
-    cbHideAMPM = MakeCheckBox(this, QStringLiteral("Hide AM/PM"), {347, 274});
-    AddLabel(this, QStringLiteral("Short City Name (Modify if required)"), {463, 51});
-    edCity = new QLineEdit(this);
-    edCity->setGeometry(463, 68, 134, 21);
-    pbPreview = new PaintBox(this, [this](QPainter& painter) { pbPreviewPaint(painter); });
-    pbPreview->setGeometry(464, 105, 200, 200);
-    btnAddClock = new QPushButton(QStringLiteral("Add Clock on Desktop"), this);
-    btnAddClock->setGeometry(444, 329, 138, 26);
-    FitCaption(btnAddClock);
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
-    btnClose->setGeometry(587, 329, 78, 26);
+    lbCities = MakeList({189, 258});
+    lbThemes = MakeList({143, 258});
+    lbClockSize = MakeList({109, 58}, {"Small", "Medium", "Large"});
+    lbTSize = MakeList({109, 85}, {"9", "10", "11", "12"});
+    cbHidesec = MakeCheckBox(QStringLiteral("Hide Seconds Hand"));
+    cbHideDate = MakeCheckBox(QStringLiteral("Hide Time"));
+    cbHideAMPM = MakeCheckBox(QStringLiteral("Hide AM/PM"));
+    edCity = new QLineEdit;
+    pbPreview = new PaintBox(nullptr, [this](QPainter& painter) { pbPreviewPaint(painter); });
+    pbPreview->setFixedSize(200, 200);
+    btnAddClock = new QPushButton(QStringLiteral("Add Clock on Desktop"));
+    btnClose = new QPushButton(QStringLiteral("Close"));
+    LayOutSetupForm(this, MakeTitle(QStringLiteral("Add Analog Ruriv Avivo on your Desktop")),
+                    {Column({MakeLabel(QStringLiteral("Select a city")), lbCities}),
+                     Column({MakeLabel(QStringLiteral("Select Clock Theme")), lbThemes}),
+                     Column({MakeLabel(QStringLiteral("Clock Size")), lbClockSize,
+                             MakeLabel(QStringLiteral("Text Size")), lbTSize, cbHidesec, cbHideDate,
+                             cbHideAMPM}),
+                     Column({MakeLabel(QStringLiteral("Short City Name (Modify if required)")),
+                             edCity, pbPreview})},
+                    {btnAddClock, btnClose});
 
     // A list's click is any change of its selection, by mouse or keyboard.
     connect(lbCities, &QListWidget::currentRowChanged, this, &TfrmAClockSetting::lbCitiesClick);

@@ -100,7 +100,7 @@ void TfrmDClock::UpdateClock() {
     const TDateTime now = GetTime();
     lblTime->setText(DigitalTimeText(now, clock_.HideSeconds, clock_.HideAMPM));
     lblDate->setText(DigitalDateText(now));
-    lblCity->setText(clock_.shortcityname);
+    SetFittedText(lblCity, clock_.shortcityname);
 }
 
 void TfrmDClock::SetShape() {

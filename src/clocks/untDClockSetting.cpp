@@ -45,28 +45,28 @@ TfrmDClockSetting::TfrmDClockSetting(DesktopClocks& clocks, QWidget* parent)
 }
 
 void TfrmDClockSetting::BuildForm() {
-    setFixedSize(568, 307);
-    AddTitle(this, QStringLiteral("Add Digital Ruriv Avivo on your Desktop"), {10, 10});
-    AddLabel(this, QStringLiteral("Select a city"), {6, 49});
-    lbCities = MakeList(this, {6, 66, 211, 233});
-    AddLabel(this, QStringLiteral("Select theme"), {223, 51});
-    lbThemes = MakeList(this, {222, 66, 143, 233});
-    AddLabel(this, QStringLiteral("Short City name (Modify if required)"), {369, 51});
-    edCity = new QLineEdit(this);
-    edCity->setGeometry(370, 66, 187, 21);
-    imgpreview = new QLabel(this);
-    imgpreview->move(369, 92);
-    lblCity = MakeDigitalLabel(this, DigitalCityFont(), {370, 96, 138, 18});
-    lblTime = MakeDigitalLabel(this, DigitalTimeFont(), {370, 122, 138, 22});
-    lblDate = MakeDigitalLabel(this, DigitalDateFont(), {370, 157, 138, 13});
-    cbHidesec = MakeCheckBox(this, QStringLiteral("Hide Seconds"), {369, 182});
-    cbHideDate = MakeCheckBox(this, QStringLiteral("Hide Date"), {369, 203});
-    cbAMPM = MakeCheckBox(this, QStringLiteral("Hide AM / PM"), {369, 224});
-    btnAddClock = new QPushButton(QStringLiteral("Add Clock on Desktop"), this);
-    btnAddClock->setGeometry(371, 270, 126, 29);
-    FitCaption(btnAddClock);
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
-    btnClose->setGeometry(502, 270, 61, 29);
+    lbCities = MakeList({211, 233});
+    lbThemes = MakeList({143, 233});
+    edCity = new QLineEdit;
+    edCity->setMinimumWidth(187);
+    // The preview: the skin bitmap with the clock's three lines where the clock has them.
+    auto* preview = new QWidget;
+    preview->setFixedSize(140, 82);
+    imgpreview = new QLabel(preview);
+    lblCity = MakeDigitalLabel(preview, DigitalCityFont(), {1, 4, 138, 18});
+    lblTime = MakeDigitalLabel(preview, DigitalTimeFont(), {1, 30, 138, 22});
+    lblDate = MakeDigitalLabel(preview, DigitalDateFont(), {1, 65, 137, 13});
+    cbHidesec = MakeCheckBox(QStringLiteral("Hide Seconds"));
+    cbHideDate = MakeCheckBox(QStringLiteral("Hide Date"));
+    cbAMPM = MakeCheckBox(QStringLiteral("Hide AM / PM"));
+    btnAddClock = new QPushButton(QStringLiteral("Add Clock on Desktop"));
+    btnClose = new QPushButton(QStringLiteral("Close"));
+    LayOutSetupForm(this, MakeTitle(QStringLiteral("Add Digital Ruriv Avivo on your Desktop")),
+                    {Column({MakeLabel(QStringLiteral("Select a city")), lbCities}),
+                     Column({MakeLabel(QStringLiteral("Select theme")), lbThemes}),
+                     Column({MakeLabel(QStringLiteral("Short City name (Modify if required)")),
+                             edCity, preview, cbHidesec, cbHideDate, cbAMPM})},
+                    {btnAddClock, btnClose});
 
     connect(lbCities, &QListWidget::currentRowChanged, this, &TfrmDClockSetting::lbCitiesClick);
     connect(lbThemes, &QListWidget::currentRowChanged, this, &TfrmDClockSetting::lbThemesClick);
@@ -154,7 +154,7 @@ void TfrmDClockSetting::UpdateClock() {
     const TDateTime now = GetTime();
     lblTime->setText(DigitalTimeText(now, cbHidesec->isChecked(), cbAMPM->isChecked()));
     lblDate->setText(DigitalDateText(now));
-    lblCity->setText(shortcityname);
+    SetFittedText(lblCity, shortcityname);
 }
 
 void TfrmDClockSetting::btnAddClockClick() {

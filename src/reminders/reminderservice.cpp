@@ -1,5 +1,6 @@
 #include "reminderservice.h"
 
+#include "apptitle.h"
 #include "citytable.h"
 #include "clock.h"
 #include "folders.h"
@@ -63,8 +64,8 @@ void ReminderService::ReportLoadProblems(const ReminderLoadResult& result, const
     else
         text += tr("\n\nThe file is left as it was: changes to the reminders are not saved "
                    "in this session.");
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, MessageParent());
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok,
+                    MessageParent());
     box.exec();
 }
 
@@ -122,6 +123,19 @@ void ReminderService::ShowPopup(const FiredReminder& fired) {
     popups_.removeAll(nullptr);
     popups_.append(popup);
     popup->CentreOn(mainWindow_);
+    // Popups that fire together would cover one another exactly: each steps down and to
+    // the right of any open one it would hide.
+    QPoint at = popup->pos();
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const QPointer<TfrmRemShow>& other : popups_) {
+            if (other && other != popup && other->pos() == at) {
+                at += QPoint(24, 24);
+                moved = true;
+            }
+        }
+    }
+    popup->move(at);
     popup->show();
     popup->raise();
     popup->activateWindow();

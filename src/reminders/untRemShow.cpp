@@ -1,4 +1,5 @@
 #include "untRemShow.h"
+#include "fixedsize.h"
 
 #include "soundplayer.h"
 
@@ -35,7 +36,7 @@ TfrmRemShow::TfrmRemShow(const QString& heading, const QString& message, const Q
       sPlay(sound) {
     setObjectName(QStringLiteral("frmRemShow"));
     setWindowTitle(tr("Reminder"));
-    setFixedSize(kClientWidth, kClientHeight);
+    KeepFixedSize(this, {kClientWidth, kClientHeight});
 
     lbRem = new QPlainTextEdit(this);
     lbRem->setObjectName(QStringLiteral("lbRem"));

@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "dateformat.h"
 #include "folders.h"
+#include "localtime.h"
 #include "remindertext.h"
 #include "soundplayer.h"
 
@@ -11,6 +12,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -61,7 +63,8 @@ void TfrmRemind::FormShow() {
 void TfrmRemind::LoadCityData() {
     const CityLoadResult cities = ::LoadCityData();
     cboCity->clear();
-    for (const TCityItem& city : cities.cities)
+    cities_ = cities.cities;
+    for (const TCityItem& city : cities_)
         cboCity->addItem(city.name);
     cboCity->setCurrentIndex(-1); // the user picks the city
     if (!cities.error.isEmpty()) {
@@ -100,6 +103,38 @@ void TfrmRemind::btnSetClick() {
     }
     emit RemindersChanged();
     btnClearClick();
+}
+
+// A city chosen for a new reminder proposes its own date: past midnight there, the
+// machine's date would already be yesterday, and the reminder would never come.
+void TfrmRemind::cboCityActivated(int index) {
+    if (mode_ != Mode::Add || index < 0 || std::size_t(index) >= cities_.size())
+        return;
+    const CalendarDate date = DecodeDate(CityLocalTime(cities_[std::size_t(index)], Now()));
+    dtpDate->setDate(QDate(date.year, date.month, date.day));
+}
+
+void TfrmRemind::ShowWhetherPassed() {
+    const int index = cboCity->currentIndex();
+    if (index < 0 || std::size_t(index) >= cities_.size()) {
+        lblPassed->hide();
+        return;
+    }
+    const TCityItem& city = cities_[std::size_t(index)];
+    const TDateTime cityNow = CityLocalTime(city, Now());
+    const QDate date = dtpDate->date();
+    const QTime time = dtpTime->time();
+    const TDateTime chosen = EncodeDate(date.year(), date.month(), date.day()) +
+                             EncodeTime(time.hour(), time.minute(), 0);
+    // Due for the whole chosen minute: passed once that minute is over.
+    const bool passed = chosen + kOneMinute <= cityNow;
+    lblPassed->setText(
+        passed ? tr("This moment has already passed in %1, where it is now %2. "
+                    "The reminder will not come unless you choose a later date or time.")
+                     .arg(city.name,
+                          FormatDateTime(QStringLiteral("dd mmmm yyyy, hh:mm AM/PM"), cityNow))
+               : QString());
+    lblPassed->setVisible(passed);
 }
 
 bool TfrmRemind::InputIsValid() {

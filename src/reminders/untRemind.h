@@ -1,11 +1,16 @@
 #pragma once
 
+#include "citydata.h"
+
 #include "reminder.h"
 
 #include <QDialog>
 
+#include <vector>
+
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -50,12 +55,15 @@ private:
     void btnPlayClick();
     void btnCancelClick();
 
+    void cboCityActivated(int index);
+    void ShowWhetherPassed();
     bool InputIsValid();
     TRemInfo ReminderFromInput() const;
     int SelectedRow() const;
     void Warn(const QString& text);
 
     TRemList& reminders_;
+    std::vector<TCityItem> cities_; // the city choice's cities, in its order
     Mode mode_ = Mode::Add;
     // The reminder that "&Edit" loaded: "&Set Reminder" writes back into it even when
     // the table's selection has moved since.
@@ -76,5 +84,6 @@ private:
     QPushButton* btnPlay = nullptr;
     QPushButton* btnSet = nullptr;
     QPushButton* btnClear = nullptr;
+    QLabel* lblPassed = nullptr; // says when the chosen moment has passed in the city
     QPushButton* btnCancel = nullptr;
 };

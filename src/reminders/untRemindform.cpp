@@ -1,5 +1,6 @@
 // The editor's controls and their layout.
 
+#include "fixedsize.h"
 #include "untRemind.h"
 
 #include <QComboBox>
@@ -44,7 +45,7 @@ TfrmRemind::TfrmRemind(TRemList& reminders, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       reminders_(reminders) {
     setObjectName(QStringLiteral("frmRemind"));
-    setFixedSize(kClientWidth, kClientHeight);
+    KeepFixedSize(this, {kClientWidth, kClientHeight});
 
     pcRem = Named(new QTabWidget(this), "pcRem");
     tsAll = Named(MakeAllPage(), "tsAll");
@@ -121,6 +122,7 @@ QWidget* TfrmRemind::MakeOnePage() {
     dtpDate = Named(new QDateEdit(page), "dtpDate");
     dtpDate->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
     dtpDate->setCalendarPopup(true);
+    dtpDate->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed); // never cut the long date
     dtpTime = Named(new QTimeEdit(page), "dtpTime");
     dtpTime->setDisplayFormat(QStringLiteral("hh:mm AP"));
     cboCity = Named(new QComboBox(page), "cboCity");
@@ -133,6 +135,9 @@ QWidget* TfrmRemind::MakeOnePage() {
     btnPlay = MakeButton(tr("Play"), "btnPlay", page);
     btnSet = MakeButton(tr("&Set Reminder"), "btnSet", page);
     btnClear = MakeButton(tr("Clear &Contents"), "btnClear", page);
+    lblPassed = Named(new QLabel(page), "lblPassed");
+    lblPassed->setWordWrap(true);
+    lblPassed->hide();
 
     auto* whenRow = new QHBoxLayout;
     whenRow->addWidget(dtpDate, 1);
@@ -146,6 +151,7 @@ QWidget* TfrmRemind::MakeOnePage() {
     auto* form = new QFormLayout;
     form->addRow(tr("Remind me on"), whenRow);
     form->addRow(tr("in city "), cboCity);
+    form->addRow(QString(), lblPassed);
     form->addRow(tr("Display Message"), edMsg);
     form->addRow(tr("Play Sound"), soundRow);
 
@@ -169,4 +175,8 @@ void TfrmRemind::ConnectHandlers() {
     connect(btnSound, &QPushButton::clicked, this, &TfrmRemind::btnSoundClick);
     connect(btnPlay, &QPushButton::clicked, this, &TfrmRemind::btnPlayClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmRemind::btnCancelClick);
+    connect(cboCity, &QComboBox::activated, this, &TfrmRemind::cboCityActivated);
+    connect(cboCity, &QComboBox::currentIndexChanged, this, &TfrmRemind::ShowWhetherPassed);
+    connect(dtpDate, &QDateEdit::dateChanged, this, &TfrmRemind::ShowWhetherPassed);
+    connect(dtpTime, &QTimeEdit::timeChanged, this, &TfrmRemind::ShowWhetherPassed);
 }

@@ -2,6 +2,7 @@
 // touches the mouse or the keyboard, "/C" says where its settings are, anything else
 // ends at once. Under XScreenSaver ("--root", "--window-id") it draws into the window
 // XScreenSaver gives it.
+#include "apptitle.h"
 #include "hostwindow.h"
 #include "savercommand.h"
 #include "saversettings.h"
@@ -54,8 +55,7 @@ int main(int argc, char* argv[]) {
         ShowConfigurationMessage();
         return 0;
     }
-    // Set only now: Qt adds it to every window caption, and the message's is "Message".
-    QApplication::setApplicationDisplayName(QStringLiteral("Lumeno Ruriv Avivo"));
+    SetApplicationTitle(QStringLiteral("Lumeno Ruriv Avivo"));
     if (launch.surface != SaverSurface::OwnWindow)
         return RunInHostWindow(launch);
     return RunFullScreen();

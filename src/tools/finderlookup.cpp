@@ -65,13 +65,14 @@ QString DialCodeOfCity(const TCityItem& city, const QStringList& dialCodeLines,
 std::optional<FinderResult> LookUpCity(const QString& searchText, SearchType type,
                                        const std::vector<TCityItem>& cities,
                                        const QStringList& dialCodeLines, TDateTime now,
+                                       const QString& timeFormat,
                                        const QStringList& countryCodeLines) {
     const QString name = SearchListName(searchText, type); // swapping twice gives it back
     const TCityItem* city = FindCityByName(cities, name);
     if (city == nullptr)
         return std::nullopt;
     const TDateTime local = CityLocalTime(*city, now);
-    return FinderResult{city->name, FormatDateTime(QStringLiteral("t"), local),
+    return FinderResult{city->name, FormatDateTime(timeFormat, local),
                         FormatDateTime(QStringLiteral("dddddd"), local),
                         DialCodeOfCity(*city, dialCodeLines, countryCodeLines)};
 }

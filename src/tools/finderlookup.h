@@ -53,8 +53,10 @@ struct FinderResult {
 };
 
 // Looks up the text of the finder's search box (a swapped name in the country search)
-// at the machine's local time `now`; none when it names no city.
+// at the machine's local time `now`; none when it names no city. The time is written
+// with `timeFormat` (the pattern language of FormatDateTime).
 std::optional<FinderResult> LookUpCity(const QString& searchText, SearchType type,
                                        const std::vector<TCityItem>& cities,
                                        const QStringList& dialCodeLines, TDateTime now,
+                                       const QString& timeFormat = QStringLiteral("t"),
                                        const QStringList& countryCodeLines = {});

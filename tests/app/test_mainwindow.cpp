@@ -8,6 +8,8 @@
 #include "settingsvalues.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,6 +114,60 @@ private slots:
         QVERIFY(window_->Loop().RebuildRequested && window_->Loop().RedrawRequested);
         window_->TimerTimer(); // served within one tick
         QVERIFY(!window_->Loop().RebuildRequested && !window_->Loop().RedrawRequested);
+    }
+
+    // A fixed-size window: the size of its map, which neither the user nor a window
+    // manager's maximise can change.
+    void theWindowKeepsTheSizeOfItsMap() {
+        WriteSetting(Settings::WindowSize, 0);
+        Start();
+        window_->show();
+        QCOMPARE(window_->minimumSize(), window_->maximumSize());
+        window_->resize(1200, 900);
+        QCoreApplication::processEvents();
+        QCOMPARE(window_->size(), window_->minimumSize());
+        window_->DoWindowSize(2);
+        QCOMPARE(window_->minimumSize(), window_->maximumSize());
+        QCOMPARE(window_->Display()->width(), 600);
+    }
+
+    // The captions of the menus, as the user reads them.
+    void menuCaptions_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("File") << "&File"
+                              << QStringList{"Minimize to system tray", "E&xit Ruriv Avivo"};
+        QTest::newRow("DesktopClock")
+            << "&DesktopClock"
+            << QStringList{"&Add New Analog Clock ", "Hide All Analog Clocks",
+                           "Add New &Digital Clock", "Hide All Digital Clocks"};
+        QTest::newRow("Screensaver")
+            << "&Screensaver"
+            << QStringList{"Enable Ruriv Avivo Screensaver", "Preview ScreenSaver"};
+        QTest::newRow("Tools") << "&Tools"
+                               << QStringList{"City and Time Zone Manager",
+                                              "List of All Cities with Current Time",
+                                              "Quick Time Finder",
+                                              "International dial codes",
+                                              "&Manage Reminders",
+                                              "Time Zone Converter",
+                                              "Calendar at a glance",
+                                              "Change Theme",
+                                              "Switch Monitor",
+                                              "&Options"};
+        QTest::newRow("Help") << "&Help" << QStringList{"Online Help", "&About"};
+    }
+    void menuCaptions() {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, items);
+        Start();
+        QStringList shown;
+        for (QAction* top : window_->menuBar()->actions())
+            if (top->text() == menu)
+                for (QAction* item : top->menu()->actions())
+                    if (!item->isSeparator())
+                        shown << item->text();
+        QCOMPARE(shown, items);
     }
 
     void mouseTipCommandStoresOff() {

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -71,7 +72,10 @@ private slots:
     void analogProposesTheNameBeforeTheComma() {
         TfrmAClockSetting dialog(*clocks_, nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Add Analog Ruriv Avivo on your Desktop"));
-        QCOMPARE(dialog.size(), QSize(672, 362));
+        // A fixed dialog, as large as its texts need in the fonts and theme at hand.
+        dialog.layout()->activate();
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.pbPreview->size(), QSize(200, 200));
         QCOMPARE(dialog.lbCities->count(), 3);
         QCOMPARE(dialog.lbThemes->count(), 2); // the sections of the skin file
         QCOMPARE(dialog.lbClockSize->currentItem()->text(), QStringLiteral("Large"));
@@ -159,7 +163,8 @@ private slots:
     void digitalProposesTheWholeName() {
         TfrmDClockSetting dialog(*clocks_, nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Add Digital Ruriv Avivo on your Desktop"));
-        QCOMPARE(dialog.size(), QSize(568, 307));
+        dialog.layout()->activate();
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         QCOMPARE(dialog.edCity->text(), QStringLiteral("Amsterdam, Netherlands"));
         QCOMPARE(dialog.lblCity->text(), QStringLiteral("Amsterdam, Netherlands"));
         QCOMPARE(dialog.lblTime->text(), QStringLiteral("01:00:30 PM"));

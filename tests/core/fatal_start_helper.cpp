@@ -1,4 +1,5 @@
 // A program that cannot start: shows the fatal start message, which a timer answers.
+#include "apptitle.h"
 #include "fatalerror.h"
 
 #include <QApplication>
@@ -7,7 +8,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QGuiApplication::setApplicationDisplayName("Lumeno Ruriv Avivo Pro");
+    SetApplicationTitle("Lumeno Ruriv Avivo Pro");
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
         if (QWidget* box = QApplication::activeModalWidget())

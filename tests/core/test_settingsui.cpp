@@ -4,6 +4,7 @@
 #include "settings.h"
 #include "settingsui.h"
 
+#include <QFontDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +43,29 @@ private slots:
         QVERIFY(back.font.underline());
         QVERIFY(back.font.strikeOut());
         QCOMPARE(back.colour, QColor(10, 20, 30));
+    }
+
+    // Fonts designed as Windows families come back as an installed family that has the
+    // styles (so the font dialog shows it, with Bold), never as a nameless substitute.
+    void windowsFamiliesMapToInstalledOnes_data() {
+        QTest::addColumn<QString>("designed");
+        QTest::newRow("Arial") << "Arial";
+        QTest::newRow("Tahoma") << "Tahoma";
+        QTest::newRow("Times New Roman") << "Times New Roman";
+    }
+    void windowsFamiliesMapToInstalledOnes() {
+        QFETCH(QString, designed);
+        QFont font(designed);
+        font.setPixelSize(20);
+        font.setBold(true);
+        WriteSetting(Settings::DateTimeFont, {font, Qt::white});
+        const QString family = ReadSetting(Settings::DateTimeFont, Designed()).font.family();
+        QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
+        bool bold = false;
+        for (const QString& style : QFontDatabase::styles(family))
+            bold = bold || style.contains("Bold");
+        QVERIFY2(bold, qPrintable(family));
+        QCOMPARE(InstalledFamily(family), family); // an installed family stays itself
     }
 
     // A point size is kept as the pixel height at 96 dots per inch, as stored fonts are.

@@ -9,7 +9,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <QTest>
+#include <cstring>
 
 namespace {
 
@@ -228,6 +230,30 @@ private slots:
         const MapGeometry g = MapGeometry::For(800, 400, MapView::Europe);
         QVERIFY(!LabelRows(image, g.LonToX(90) - 10, g.LonToX(90) + 10).isEmpty());
         QVERIFY(LabelRows(image, g.LonToX(-90) - 10, g.LonToX(-90) + 10).isEmpty());
+    }
+
+    // Every label is ringed in black, left and above as well as right and below, so light
+    // text stays readable on snow and cloud as on the sea.
+    void labelsAreOutlined() {
+        std::memset(shade_.Data(), 255, std::size_t(shade_.Stride()) * shade_.Height());
+        MapViewOptions options;
+        options.shading = false;
+        const Raster image = Draw({City("Nuuk", 0, 0)}, options, false);
+        std::memset(shade_.Data(), 0, std::size_t(shade_.Stride()) * shade_.Height());
+        QPoint leftmost(image.Width(), 0);
+        QPoint topmost(0, image.Height());
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x)
+                if (Near(PixelAt(image, x, y), kLabel, 40)) {
+                    if (x < leftmost.x())
+                        leftmost = {x, y};
+                    if (y < topmost.y())
+                        topmost = {x, y};
+                }
+        QVERIFY(leftmost.x() < image.Width());
+        // Dark where the white ground would show through a shadow alone.
+        QVERIFY(qGray(PixelAt(image, leftmost.x() - 1, leftmost.y()).rgb()) < 128);
+        QVERIFY(qGray(PixelAt(image, topmost.x(), topmost.y() - 1).rgb()) < 128);
     }
 
     void defaultFonts() {

@@ -160,6 +160,9 @@ private slots:
                                                  "It is now 09:05 PM in tokyo, japan"}));
         for (TfrmRemShow* popup : service.Popups())
             QVERIFY(popup->windowFlags() & Qt::WindowStaysOnTopHint);
+        // Cascaded, so the first is not hidden under the second.
+        const QList<TfrmRemShow*> popups = service.Popups();
+        QCOMPARE(popups[1]->pos(), popups[0]->pos() + QPoint(24, 24));
     }
 
     void closingAPopupNeitherEndsTheProgramNorLeaksIt() {

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -96,7 +97,9 @@ private slots:
         FakeClock clock(Utc(2011, 3, 5, 21, 5, 30));
         TRemList list;
         Editor editor(list);
-        QCOMPARE(editor.form.size(), QSize(551, 369));
+        // Fixed; its designed size, widened where the long date needs more in these fonts.
+        QCOMPARE(editor.form.minimumSize(), editor.form.maximumSize());
+        QVERIFY(editor.form.width() >= 551 && editor.form.height() == 369);
         QVERIFY(editor.form.windowTitle().isEmpty());
         QCOMPARE(editor.Pages()->currentWidget()->objectName(), "tsOne");
         QCOMPARE(editor.Pages()->tabText(0), "All Reminders");
@@ -409,6 +412,44 @@ private slots:
         editor.Click("btnSet");
         QCOMPARE(boxes.texts, QStringList{"Please select a city !"});
         QVERIFY(list.isEmpty());
+        WriteCityFile();
+    }
+
+    // At 13:30 UTC it is already 01:30 the next day in a city twelve hours ahead.
+    void aChosenCityProposesItsOwnDate() {
+        QFile file(cityFile_);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            QByteArray(CityFileText({"Paris, France"}))
+                .replace("</citydata>",
+                         "<city><name>Auckland, New Zealand</name><offset>+12</offset>"
+                         "<lon>175</lon><lat>-37</lat><dst>0</dst><weekno>0</weekno><dow>0</dow>"
+                         "<month>0</month><weekno1>0</weekno1><dow1>0</dow1><month1>0</month1>"
+                         "</city>\n</citydata>"));
+        file.close();
+        FakeClock clock(Utc(2011, 3, 5, 13, 30));
+        TRemList list;
+        Editor editor(list);
+        auto* passed = editor.Get<QLabel>("lblPassed");
+        QCOMPARE(editor.Get<QDateEdit>("dtpDate")->date(), QDate(2011, 3, 5));
+        editor.Cities()->setCurrentIndex(1);
+        emit editor.Cities()->activated(1);
+        QCOMPARE(editor.Get<QDateEdit>("dtpDate")->date(), QDate(2011, 3, 6));
+
+        // A moment already gone there is named plainly; a later one is not.
+        editor.Get<QTimeEdit>("dtpTime")->setTime(QTime(1, 0));
+        QVERIFY(passed->isVisibleTo(&editor.form));
+        QVERIFY2(passed->text().contains("already passed in Auckland, New Zealand"),
+                 qPrintable(passed->text()));
+        QVERIFY(passed->text().contains("01:30 AM"));
+        editor.Get<QTimeEdit>("dtpTime")->setTime(QTime(1, 30)); // due all this minute
+        QVERIFY(!passed->isVisibleTo(&editor.form));
+        editor.Get<QTimeEdit>("dtpTime")->setTime(QTime(9, 0));
+        QVERIFY(!passed->isVisibleTo(&editor.form));
+        // Paris is still on the 5th: its own date again.
+        editor.Cities()->setCurrentIndex(0);
+        emit editor.Cities()->activated(0);
+        QCOMPARE(editor.Get<QDateEdit>("dtpDate")->date(), QDate(2011, 3, 5));
         WriteCityFile();
     }
 };

@@ -76,7 +76,7 @@ private slots:
                               "Singapore, Singapore"}));
         finder.cbSearch->setCurrentIndex(finder.cbSearch->findText("France, Paris"));
         QCOMPARE(finder.Label2->text(), QString("Paris, France"));
-        QCOMPARE(finder.lbTime->text(), QString("2:00 PM"));
+        QCOMPARE(finder.lbTime->text(), QString("02:00 PM")); // the map's time format
         QCOMPARE(finder.lbDate->text(), QString("Monday, July 1, 2024"));
         QCOMPARE(finder.lbCode->text(), QString("+33"));
     }
@@ -88,13 +88,23 @@ private slots:
         QCOMPARE(finder.Label2->text(), QString("Berlin, Germany"));
         QCOMPARE(finder.lbCode->text(), QString("+49"));
         finder.cbSearch->setEditText("Singapore");
-        QCOMPARE(finder.lbTime->text(), QString("8:00 PM"));
+        QCOMPARE(finder.lbTime->text(), QString("08:00 PM"));
         QCOMPARE(finder.lbCode->text(), QString());
         finder.cbSearch->setEditText("Atlantis, Nowhere Land");
         QCOMPARE(finder.lbCode->text(), QString("+1"));
         finder.cbSearch->setEditText("Atlantis");
         for (const QLabel* label : {finder.Label2, finder.lbTime, finder.lbDate, finder.lbCode})
             QCOMPARE(label->text(), QString());
+    }
+
+    // The time is written as the rest of the program writes it: "24 HRS" too.
+    void theTimeFollowsTheProgramsTimeFormat() {
+        WriteSetting(Settings::MapTimeFormat, QStringLiteral("HH:mm"));
+        TTimeFinder finder(nullptr, DialCodes());
+        finder.show();
+        finder.cbSearch->setEditText("Singapore");
+        QCOMPARE(finder.lbTime->text(), QString("20:00"));
+        WriteSetting(Settings::MapTimeFormat, QStringLiteral("hh:mm AM/PM"));
     }
 
     void withoutTheDialCodeFileEveryCountryShowsPlusOne() {

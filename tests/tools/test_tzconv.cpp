@@ -103,10 +103,28 @@ private slots:
         QCOMPARE(dialog.edTime->text(), QString());
     }
 
+    // Fixed in size, and as wide as its labels and a long city name need.
     void fitsItsFixedSize() {
         TfrmTZConv dialog;
-        QCOMPARE(dialog.size(), QSize(355, 230));
-        QVERIFY(dialog.layout()->minimumSize().height() <= 230);
+        dialog.layout()->activate();
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QVERIFY(dialog.width() >= 355);
+        QCOMPARE(dialog.size(), dialog.layout()->totalSizeHint());
+    }
+
+    // Enter converts, also a name typed but not picked; it never closes the dialog.
+    void enterConvertsAndKeepsTheDialogOpen() {
+        TfrmTZConv dialog;
+        dialog.show();
+        dialog.cbTo->setFocus();
+        const QString before = dialog.edTime->text();
+        dialog.edTime->clear();
+        QTest::keyClick(dialog.cbTo, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(dialog.edTime->text(), before);
+        QTest::keyClick(&dialog, Qt::Key_Enter);
+        QVERIFY(dialog.isVisible());
     }
 };
 

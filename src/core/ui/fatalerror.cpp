@@ -1,5 +1,7 @@
 #include "fatalerror.h"
 
+#include "apptitle.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -7,7 +9,7 @@
 #include <cstdlib>
 
 QString FatalStartErrorCaption() {
-    return QGuiApplication::applicationDisplayName() + QStringLiteral(" - Fatal Error");
+    return ApplicationTitle() + QStringLiteral(" - Fatal Error");
 }
 
 QString FatalStartErrorText(const QString& reason) {

@@ -1,5 +1,6 @@
 #include "fontblob.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -54,10 +55,33 @@ std::uint32_t ValueFromColour(const QColor& colour) {
            static_cast<std::uint32_t>(rgb.blue()) << 16;
 }
 
+QString InstalledFamily(const QString& family) {
+    if (!qGuiApp || QFontDatabase::hasFamily(family))
+        return family;
+    static const std::pair<const char*, QStringList> kStandIns[] = {
+        {"arial", {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+        {"helvetica", {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+        {"tahoma", {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
+        {"verdana", {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
+        {"segoe ui", {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
+        {"ms sans serif", {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
+        {"times new roman", {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
+        {"courier new", {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}},
+    };
+    for (const auto& [name, standIns] : kStandIns) {
+        if (family.compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
+            continue;
+        for (const QString& standIn : standIns)
+            if (QFontDatabase::hasFamily(standIn))
+                return standIn;
+    }
+    return family;
+}
+
 FontWithColour FontFromBlob(const FontBlob& blob) {
     const LogFont& f = blob.font;
     FontWithColour result;
-    result.font.setFamily(QString::fromStdU16String(f.faceName));
+    result.font.setFamily(InstalledFamily(QString::fromStdU16String(f.faceName)));
     if (f.height != 0)
         result.font.setPixelSize(std::abs(f.height));
     result.font.setWeight(f.weight > 0 ? static_cast<QFont::Weight>(std::min(f.weight, 1000))

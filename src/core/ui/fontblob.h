@@ -4,6 +4,11 @@
 #include "settingsui.h"
 
 // Between Qt's fonts and colours and the stored font layout.
+// The family to ask for: `family` itself when installed, else the installed family made to
+// stand in for it (Arial: Liberation Sans; Tahoma: DejaVu Sans; ...). A family that is
+// not installed shows in the font dialog as a nameless "Sans Serif" without its styles.
+QString InstalledFamily(const QString& family);
+
 FontWithColour FontFromBlob(const FontBlob& blob);
 FontBlob BlobFromFont(const FontWithColour& font);
 

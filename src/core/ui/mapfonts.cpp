@@ -1,10 +1,13 @@
 #include "mapfonts.h"
 
+#include "fontblob.h"
+
 namespace {
 
 FontWithColour WhiteFont(const QStringList& families, int pixels) {
     QFont font;
-    font.setFamilies(families);
+    font.setFamily(InstalledFamily(families.first()));
+    font.setFamilies(QStringList{font.family()} + families.mid(1));
     font.setPixelSize(pixels);
     return {font, Qt::white};
 }

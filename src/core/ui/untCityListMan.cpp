@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QTimeZone>
 #include <QTimer>
@@ -293,8 +294,28 @@ void TfrmCityListMan::FormCreate() {
     LoadCityRows(false);
 }
 
+// The designed widths are a minimum: a column is widened to its heading and its longest
+// text, and the window to its controls, in whatever font and theme the desktop has.
+void TfrmCityListMan::FitToTexts() {
+    QHeaderView* header = lvCity->horizontalHeader();
+    const QFontMetrics metrics = lvCity->fontMetrics();
+    for (int column = 0; column < lvCity->columnCount(); ++column) {
+        int width = std::max(kColumnWidths[column], header->sectionSizeHint(column));
+        for (int row = 0; row < lvCity->rowCount(); ++row) {
+            if (const QTableWidgetItem* item = lvCity->item(row, column))
+                width = std::max(width, metrics.horizontalAdvance(item->text()) + 14);
+        }
+        lvCity->setColumnWidth(column, width);
+    }
+    setMinimumWidth(std::max(minimumWidth(), controls_->sizeHint().width() + kListWidthMargin));
+    if (width() < minimumWidth())
+        resize(minimumWidth(), height());
+}
+
 void TfrmCityListMan::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FitToTexts();
     if (loadError_.isEmpty())
         return;
     const QString text = loadError_ + tr("\n\nThe city file is left as it is; this window cannot "

@@ -55,6 +55,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void FitToTexts();
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "wcsettings.h"
 
+#include "apptitle.h"
 #include "citytable.h"
 #include "folders.h"
 #include "hotkeycode.h"
@@ -377,7 +378,7 @@ void TWCSettings::btnAddClick(int row) {
                 "already be in use by another application.");
             if (!hotKeys.Unavailable().isEmpty())
                 text += QStringLiteral("\n\n") + hotKeys.Unavailable();
-            QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), text);
+            QMessageBox::critical(this, ApplicationTitle(), text);
             hotKeys_[i]->clear();
         }
     }

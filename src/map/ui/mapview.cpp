@@ -58,13 +58,20 @@ void DrawDateLine(QPainter& painter, const MapGeometry& g, MapView view) {
     }
 }
 
-// Text with its top-left corner at (x, y), over a black shadow one pixel right and down.
+// Text with its top-left corner at (x, y), ringed by a black outline one pixel wide (the
+// shadow one pixel right and down is part of it). A shadow alone leaves white text
+// unreadable on snow and cloud; the ring keeps any colour legible on any ground.
 void DrawShadowedText(QPainter& painter, int x, int y, const QString& text,
                       const FontWithColour& font) {
     const int baseline = QFontMetrics(font.font).ascent();
     painter.setFont(font.font);
     painter.setPen(Qt::black);
-    painter.drawText(x + 1, y + 1 + baseline, text);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (dx != 0 || dy != 0)
+                painter.drawText(x + dx, y + dy + baseline, text);
+        }
+    }
     painter.setPen(font.colour);
     painter.drawText(x, y + baseline, text);
 }

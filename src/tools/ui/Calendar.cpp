@@ -1,4 +1,5 @@
 #include "Calendar.h"
+#include "fixedsize.h"
 
 #include "calendarlayout.h"
 #include "calendarview.h"
@@ -38,7 +39,7 @@ TWCCalendar::TWCCalendar(QWidget* parent) : QDialog(parent) {
 
 void TWCCalendar::BuildControls() {
     setWindowTitle(tr("Calendar - Year at a glance"));
-    setFixedSize(643, 522);
+    KeepFixedSize(this, {643, 522});
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);

@@ -1,4 +1,5 @@
 #include "dialcodes.h"
+#include "fixedsize.h"
 
 #include "settingsui.h"
 #include "toolheader.h"
@@ -27,7 +28,7 @@ TWCDialCodes::TWCDialCodes(QWidget* parent, const QString& dialCodesPath)
 
 void TWCDialCodes::BuildControls() {
     setWindowTitle(tr("International Dial Codes"));
-    setFixedSize(320, 298);
+    KeepFixedSize(this, {320, 298});
 
     lvDialCodes = new QTableWidget(0, 2, this);
     lvDialCodes->setHorizontalHeaderLabels({tr("Country"), tr("Code")});

@@ -1,9 +1,11 @@
 #include "finder.h"
+#include "fixedsize.h"
 
 #include "citytable.h"
 #include "clock.h"
 #include "finderlookup.h"
 #include "settingsui.h"
+#include "settingsvalues.h"
 #include "toolheader.h"
 
 #include <QButtonGroup>
@@ -34,7 +36,7 @@ TTimeFinder::TTimeFinder(QWidget* parent, const QString& dialCodesPath)
 
 void TTimeFinder::BuildControls() {
     setWindowTitle(tr("Quick Time Finder"));
-    setFixedSize(302, 289);
+    KeepFixedSize(this, {302, 289});
 
     rgSearchType = new QGroupBox(tr(" Search by "), this);
     searchTypes = new QButtonGroup(this);
@@ -111,7 +113,9 @@ void TTimeFinder::cbSearchChange() {
         label->clear();
     const std::optional<FinderResult> found =
         LookUpCity(cbSearch->currentText(), SearchTypeFromIndex(searchTypes->checkedId()),
-                   CityTable(), dialCodeLines_, Now(), countryCodeLines_);
+                   CityTable(), dialCodeLines_, Now(),
+                   // The program's time format, as on the map, not the locale's.
+                   ReadSetting(Settings::MapTimeFormat), countryCodeLines_);
     if (!found)
         return;
     Label2->setText(found->name);

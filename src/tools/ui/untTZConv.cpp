@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,6 +23,9 @@ QComboBox* MakeCityList(QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
+    // Wide enough for a long city name, whatever the longest one in the file is.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(26);
     return list;
 }
 
@@ -43,7 +47,7 @@ TfrmTZConv::TfrmTZConv(QWidget* parent) : QDialog(parent) {
 
 void TfrmTZConv::BuildControls() {
     setWindowTitle(tr("Time Zone Converter"));
-    setFixedSize(355, 230);
+    setMinimumWidth(355);
 
     dtpTime = new QTimeEdit(CurrentTimeOfDay(), this);
     dtpTime->setDisplayFormat(QStringLiteral("hh:mm AP"));
@@ -52,6 +56,7 @@ void TfrmTZConv::BuildControls() {
     edTime = new QLineEdit(this);
     edTime->setReadOnly(true);
     btnCancel = new QPushButton(tr("Close"), this);
+    btnCancel->setAutoDefault(false); // Enter converts (below); only Esc and a click close
 
     auto* form = new QFormLayout;
     form->addRow(tr("Select the time"), dtpTime);
@@ -62,6 +67,7 @@ void TfrmTZConv::BuildControls() {
     buttons->addStretch();
     buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // fixed, and as large as its texts need
     layout->addWidget(MakeToolHeader(tr("Time Zone Converter"), this));
     layout->addLayout(form);
     layout->addStretch();
@@ -99,6 +105,14 @@ void TfrmTZConv::showEvent(QShowEvent* event) {
         });
         loadError_.clear();
     }
+}
+
+void TfrmTZConv::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Recompute(); // also takes a city name typed but not yet picked from the list
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // The cities of the program's table; a city added since the program started is known

@@ -1,0 +1,16 @@
+#include "apptitle.h"
+
+namespace {
+QString& Title() {
+    static QString title;
+    return title;
+}
+} // namespace
+
+void SetApplicationTitle(const QString& title) {
+    Title() = title;
+}
+
+QString ApplicationTitle() {
+    return Title();
+}
