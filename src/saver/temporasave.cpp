@@ -7,6 +7,7 @@
 #include "saversettings.h"
 #include "saverwindow.h"
 #include "settingsvalues.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -35,6 +36,8 @@ int RunFullScreen() {
 
 int main(int argc, char* argv[]) {
     SetRunningProgram(Program::ScreenSaver);
+    if (PrintVersionIfAsked(argc, argv, "temporasave"))
+        return 0;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
