@@ -1,23 +1,29 @@
 // The entry of the world clock program.
 #include "citytable.h"
+#include "earlyshading.h"
 #include "main.h"
 #include "mainactions.h"
 #include "rendercommand.h"
 #include "settings.h"
 #include "settingsvalues.h"
 #include "singleinstance.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 int main(int argc, char* argv[]) {
     SetRunningProgram(Program::Main);
+    if (PrintVersionIfAsked(argc, argv, "tempora"))
+        return 0;
     if (IsRenderCommand(argc, argv))
         return RunRenderCommand(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tempora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lumeno Ruriv Avivo Pro"));
+    QGuiApplication::setDesktopFileName(
+        QStringLiteral("org.tempora.Tempora")); // its icon on Wayland
     QApplication::setWindowIcon(CommandIcon("app"));
     QApplication::setQuitOnLastWindowClosed(false); // the tray and desktop clocks live on
 
@@ -28,7 +34,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    std::unique_ptr<EarlyShading> early = StartEarlyShading();
     TWorldClock window;
+    window.SetEarlyShading(std::move(early));
     TWCSettings settings(window, &window);
     window.SetSettings(&settings);
     QString error;
