@@ -5,14 +5,17 @@
 // Starts PROGRAM on the X display in $DISPLAY and reads the screen rectangle (X, Y, W, H)
 // every two milliseconds until most of its pixels are coloured (the land and sea of a
 // drawn map; the window's black background and the grey-on-black loading text are not),
-// then prints the milliseconds since the launch, ends the program and exits. Exits 1 when
-// no map shows within ten seconds.
+// then prints the milliseconds since the launch and the processor time the program had
+// used by then (its own threads, in milliseconds: what a loaded machine stretches, the
+// first figure, cannot hide this one), ends the program and exits. Exits 1 when no map
+// shows within ten seconds.
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <signal.h>
 #include <sys/wait.h>
@@ -47,6 +50,26 @@ double ColouredShare(xcb_connection_t* connection, xcb_window_t root, Rect area)
     return length >= 4 ? static_cast<double>(coloured) / (length / 4) : 0;
 }
 
+// The processor time `pid` has used so far, user and system, in milliseconds.
+double CpuMilliseconds(pid_t pid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    std::FILE* file = std::fopen(path, "r");
+    if (!file)
+        return 0;
+    char text[4096];
+    const std::size_t length = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    text[length] = 0;
+    // Fields after the command name, which is in parentheses: state is field 3, utime 14.
+    const char* field = std::strrchr(text, ')');
+    unsigned long long utime = 0, stime = 0;
+    if (!field || std::sscanf(field + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu",
+                              &utime, &stime) != 2)
+        return 0;
+    return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -74,7 +97,7 @@ int main(int argc, char* argv[]) {
     while (Clock::now() - launch < std::chrono::seconds(10)) {
         if (ColouredShare(connection, root, area) > 0.5) {
             const auto elapsed = std::chrono::duration<double, std::milli>(Clock::now() - launch);
-            std::printf("%.0f\n", elapsed.count());
+            std::printf("%.0f %.0f\n", elapsed.count(), CpuMilliseconds(child));
             result = 0;
             break;
         }

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Launch to first map: starts `tempora` five times on a private Xvfb + openbox desktop
 # with twenty cities on an 800 x 400 map and prints each time from the launch until the
-# map is on the screen (pixels read by build/bin/firstmap), then the median.
-#   bench/launch_to_map.sh [BUILD_DIR] [RUNS]
+# map is on the screen (pixels read by build/bin/firstmap) and the processor time it had
+# used by then, then the medians.
+#   bench/launch_to_map.sh [BUILD_DIR] [RUNS] [PROGRAM]
+# PROGRAM (default BUILD_DIR/bin/tempora) must sit beside the installation data.
 # The home folder is prepared once and kept between the runs, as a user's is; only the
 # first run of a fresh home copies the city file.
 set -euo pipefail
 BUILD=${1:-build}
 RUNS=${2:-5}
-TEMPORA=$(realpath "$BUILD/bin/tempora")
+TEMPORA=$(realpath "${3:-$BUILD/bin/tempora}")
 FIRSTMAP=$(realpath "$BUILD/bin/firstmap")
 
 WORK=$(mktemp -d)
@@ -44,12 +46,16 @@ sleep 1
 # map, below the loading text.
 "$FIRSTMAP" 700 560 200 100 "$TEMPORA" >/dev/null 2>&1 || true # fills the fresh home
 times=()
+cpu=()
 for run in $(seq "$RUNS"); do
-    ms=$("$FIRSTMAP" 700 560 200 100 "$TEMPORA" 2>"$WORK/run$run.log") ||
+    result=$("$FIRSTMAP" 700 560 200 100 "$TEMPORA" 2>"$WORK/run$run.log") ||
         { cat "$WORK/run$run.log" >&2; exit 1; }
-    echo "run $run: ${ms} ms"
+    read -r ms cpums <<<"$result"
+    echo "run $run: ${ms} ms (processor ${cpums} ms)"
     times+=("$ms")
+    cpu+=("$cpums")
     sleep 0.5
 done
-median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
-echo "launch to first map, median of $RUNS: ${median} ms"
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+echo "launch to first map, median of $RUNS: $(median "${times[@]}") ms" \
+    "(processor time by then: $(median "${cpu[@]}") ms; load $(cut -d' ' -f1 /proc/loadavg))"
