@@ -13,3 +13,9 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     gsettings-desktop-schemas libglib2.0-bin \
     xvfb xauth openbox picom trayer x11-utils xdotool imagemagick \
     >/dev/null
+# The Debian package and its checks, a Wayland compositor with Qt's Wayland platform,
+# a sound server to play reminders into, and XScreenSaver to host the screensaver.
+$SUDO apt-get install -y -qq --no-install-recommends \
+    dpkg-dev file appstream desktop-file-utils qt6-wayland weston \
+    pulseaudio pulseaudio-utils xscreensaver procps \
+    >/dev/null

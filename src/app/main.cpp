@@ -8,6 +8,7 @@
 #include "dateformat.h"
 #include "desktopclocks.h"
 #include "dialcodefile.h"
+#include "earlyshading.h"
 #include "fatalerror.h"
 #include "folders.h"
 #include "hotkeys.h"
@@ -253,6 +254,8 @@ void TWorldClock::showEvent(QShowEvent* event) {
     loop_.RebuildRequested = true;
     loop_.RedrawRequested = true;
     timer_->start();
+    // The first tick at once, not a second later: the window comes up with its map.
+    QTimer::singleShot(0, this, &TWorldClock::TimerTimer);
 }
 
 void TWorldClock::TimerTimer() {
@@ -288,7 +291,17 @@ void TWorldClock::FirstTick() {
         btnMinimizeClick();
 }
 
+void TWorldClock::SetEarlyShading(std::unique_ptr<EarlyShading> early) {
+    early_ = std::move(early);
+}
+
 void TWorldClock::RunShadingPass(TDateTime tickNow) {
+    if (early_) {
+        if (std::optional<ShadedMapRenderer> prepared =
+                early_->Take(renderer_.View(), renderer_.Shading()))
+            renderer_ = std::move(*prepared);
+        early_.reset();
+    }
     if (!renderer_.RenderShadedMap(mapReady_, tickNow))
         FatalStartError(renderer_.FatalReason());
 }

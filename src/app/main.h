@@ -16,6 +16,7 @@ class QTimer;
 class TrayIcon;
 class ReminderService;
 class DesktopClocks;
+class EarlyShading;
 class WallpaperMode;
 class WallpaperService;
 
@@ -29,6 +30,8 @@ public:
 
     // The settings component is created after the window and brings the options in.
     void SetSettings(TWCSettings* settings);
+    // The map images decoded meanwhile on a thread of their own; the first pass takes them.
+    void SetEarlyShading(std::unique_ptr<EarlyShading> early);
 
     // The clock loop's tick (public: tests drive it with an injected clock).
     void TimerTimer();
@@ -112,6 +115,7 @@ private:
     bool ShowMapTip(const QPoint& pos, const QPoint& globalPos);
 
     ShadedMapRenderer renderer_;
+    std::unique_ptr<EarlyShading> early_;
     Raster view_;
     ClockLoop loop_;
     MainActions actions_;

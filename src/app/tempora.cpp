@@ -1,6 +1,7 @@
 // The entry of the world clock program.
 #include "apptitle.h"
 #include "citytable.h"
+#include "earlyshading.h"
 #include "main.h"
 #include "mainactions.h"
 #include "rendercommand.h"
@@ -8,12 +9,15 @@
 #include "settingsvalues.h"
 #include "singleinstance.h"
 #include "timescommand.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 int main(int argc, char* argv[]) {
     SetRunningProgram(Program::Main);
+    if (PrintVersionIfAsked(argc, argv, "tempora"))
+        return 0;
     if (IsTimesCommand(argc, argv))
         return RunTimesCommand(argc, argv);
     if (IsRenderCommand(argc, argv))
@@ -22,6 +26,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tempora"));
     SetApplicationTitle(QStringLiteral("Lumeno Ruriv Avivo Pro"));
+    QGuiApplication::setDesktopFileName(
+        QStringLiteral("org.tempora.Tempora")); // its icon on Wayland
     QApplication::setWindowIcon(CommandIcon("app"));
     QApplication::setQuitOnLastWindowClosed(false); // the tray and desktop clocks live on
 
@@ -32,7 +38,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    std::unique_ptr<EarlyShading> early = StartEarlyShading();
     TWorldClock window;
+    window.SetEarlyShading(std::move(early));
     TWCSettings settings(window, &window);
     window.SetSettings(&settings);
     QString error;

@@ -3,6 +3,7 @@
 #include "Utils.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 QString CityDataFolder() {
@@ -14,6 +15,12 @@ QString ProgramFolder() {
     if (QFileInfo::exists(programDir + QStringLiteral("/citydata.dat")))
         return programDir + u'/';
 #ifdef TEMPORA_DATA_DIR
+    // An installed copy: the data sits in the same prefix as the program, wherever the
+    // package put that prefix.
+    const QString besideProgram =
+        QDir::cleanPath(programDir + QStringLiteral("/" TEMPORA_DATA_FROM_BIN));
+    if (QFileInfo::exists(besideProgram + QStringLiteral("/citydata.dat")))
+        return besideProgram + u'/';
     return QStringLiteral(TEMPORA_DATA_DIR "/");
 #else
     return programDir + u'/';

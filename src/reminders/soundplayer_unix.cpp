@@ -8,10 +8,34 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace {
 
 // A new sound replaces the one still playing, as the system player does on Windows.
 QPointer<QSoundEffect> g_current;
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// Qt's PulseAudio backend warns on standard error when there is no sound server to
+// connect to. A machine without sound simply plays nothing, as promised: that warning is
+// kept back while the outputs are looked up; every other message passes on.
+void QuietWithoutSoundServer(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("PulseAudioService:")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+bool HasAudioOutput() {
+    g_previousHandler = qInstallMessageHandler(QuietWithoutSoundServer);
+    const bool any = !QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(g_previousHandler);
+    return any;
+}
 
 void Discard(QSoundEffect* effect) {
     effect->stop();
@@ -22,7 +46,7 @@ void Discard(QSoundEffect* effect) {
 
 void SystemPlayWaveFile(const QString& path) {
     const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable() || QMediaDevices::audioOutputs().isEmpty())
+    if (!file.isFile() || !file.isReadable() || !HasAudioOutput())
         return;
     if (g_current)
         Discard(g_current);

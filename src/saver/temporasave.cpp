@@ -8,6 +8,7 @@
 #include "saversettings.h"
 #include "saverwindow.h"
 #include "settingsvalues.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -36,6 +37,8 @@ int RunFullScreen() {
 
 int main(int argc, char* argv[]) {
     SetRunningProgram(Program::ScreenSaver);
+    if (PrintVersionIfAsked(argc, argv, "temporasave"))
+        return 0;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

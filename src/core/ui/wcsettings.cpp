@@ -373,11 +373,12 @@ void TWCSettings::btnAddClick(int row) {
             slots_[i] = code;
             btnRem_[i]->setEnabled(true);
         } else {
-            QString text = QStringLiteral(
-                "This keystroke combination could not be registered as a hotkey. It may "
-                "already be in use by another application.");
-            if (!hotKeys.Unavailable().isEmpty())
-                text += QStringLiteral("\n\n") + hotKeys.Unavailable();
+            // A session without global hot keys says so plainly, rather than blaming
+            // another application.
+            QString text = hotKeys.Unavailable();
+            if (text.isEmpty())
+                text = QStringLiteral("This keystroke combination could not be registered as a "
+                                      "hotkey. It may already be in use by another application.");
             QMessageBox::critical(this, ApplicationTitle(), text);
             hotKeys_[i]->clear();
         }
