@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -84,7 +85,7 @@ void ShadedMapRenderer::Blend(const Raster& day, Raster& result, const TwilightM
                     else
                         DimInto(out + i * 3, lit + i * 3, 0.5);
                 }
-            } else {
+            } else if (out != lit) { // a single picture is blended in place
                 std::memcpy(out + x * 3, lit + x * 3, bytes);
             }
             x = end;
@@ -92,13 +93,39 @@ void ShadedMapRenderer::Blend(const Raster& day, Raster& result, const TwilightM
     }
 }
 
+Raster ShadedMapRenderer::TakeShadeRaster() {
+    shadeTurned_ = Raster();
+    return std::exchange(shade_, Raster());
+}
+
+void ShadedMapRenderer::FinishSinglePicture() {
+    shade_ = std::move(*composite_);
+    composite_.reset();
+    night_.reset();
+    lastView_.reset();
+    mask_ = TwilightMask();
+    result_ = Raster();
+    shadeTurned_ = Raster();
+}
+
 bool ShadedMapRenderer::RenderShadedMap(bool& ready, TDateTime localNow) {
     const BusyScope busy(busy_);
-    const MapGeometry geometry = MapGeometry::For(shade_.Width(), shade_.Height(), view_);
+    const MapGeometry geometry = MapGeometry::For(kShadeWidth, kShadeHeight, view_);
     sun_ = ComputeSunPosition(localNow + UtcBias());
     if (!composite_ || lastView_ != view_ || lastShading_ != shading_) {
         if (!RebuildSources())
             return false;
+    }
+    if (singlePicture_) {
+        if (shading_ && night_) {
+            mask_.Resize(geometry.width, geometry.height + 2 * TwilightMask::kMargin);
+            DrawTwilightMask(mask_, geometry, sun_);
+            Blend(*composite_, *composite_, mask_);
+        }
+        ready = false;
+        FinishSinglePicture();
+        ready = true;
+        return true;
     }
     // The result is built in the buffer of the pass before last and then swapped in.
     result_.Resize(composite_->Width(), composite_->Height());
