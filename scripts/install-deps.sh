@@ -13,3 +13,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     gsettings-desktop-schemas libglib2.0-bin \
     xvfb xauth openbox picom trayer x11-utils xdotool imagemagick \
     >/dev/null
+# The map's PNG writer (zlib comes with it).
+$SUDO apt-get install -y -qq --no-install-recommends libpng-dev >/dev/null
