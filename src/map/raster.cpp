@@ -1,7 +1,6 @@
 #include "raster.h"
 
 #include <cstring>
-#include <new>
 #include <utility>
 
 std::size_t Raster::Bytes() const {
@@ -17,9 +16,7 @@ void Raster::Resize(int width, int height) {
     height_ = height;
     stride_ = (width * 3 + 4) & ~3;
     data_.reset(); // the old picture goes before the new one is made
-    data_.reset(static_cast<std::uint8_t*>(std::calloc(Bytes(), 1)));
-    if (!data_)
-        throw std::bad_alloc();
+    data_ = AllocatePageBuffer(Bytes());
 }
 
 Raster::Raster(const Raster& other) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "pagebuffer.h"
+
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 // A 24-bit picture: three bytes per pixel in the order blue, green, red, rows from top
 // to bottom. Rows are padded to four bytes so a QImage can wrap the data without a copy.
@@ -35,15 +35,12 @@ public:
     void Set(int x, int y, std::uint8_t blue, std::uint8_t green, std::uint8_t red);
 
 private:
-    struct Free {
-        void operator()(std::uint8_t* p) const { std::free(p); }
-    };
     std::size_t Bytes() const;
 
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;
-    // From calloc: a large block comes straight from the system, already zero, so a new
-    // picture costs no pass over its bytes before it is written.
-    std::unique_ptr<std::uint8_t[], Free> data_;
+    // Comes from the system already zero: a new picture costs no pass over its bytes
+    // before it is written.
+    PageBuffer data_;
 };
