@@ -130,17 +130,18 @@ int Render(const RenderRequest& request) {
                      cities);
 
     const MapFonts fonts = ReadMapFonts();
-    MapViewSources sources = ViewSourcesOf(renderer, cities, fonts.mapDate);
     const bool showTimes = ReadFlag(Settings::DesktopShowTimes);
     Raster image;
     if (request.width == kShadeWidth && request.height == kShadeHeight) {
         // The map already has the size asked for: draw on it rather than on a copy.
         image = renderer.TakeShadeRaster();
+        MapViewSources sources = ViewSourcesOf(renderer, cities, fonts.mapDate);
         sources.shade = &image;
         DrawMapOverlay(image, sources, options, showTimes, fonts.windowCity, localNow);
     } else {
         image.Resize(request.width, request.height);
-        DrawMapView(image, sources, options, showTimes, fonts.windowCity, localNow);
+        DrawMapView(image, ViewSourcesOf(renderer, cities, fonts.mapDate), options, showTimes,
+                    fonts.windowCity, localNow);
     }
     if (!request.file.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) {
         QString error;

@@ -38,9 +38,9 @@ public:
     const Raster& ShadeRaster() const { return shade_; }
     // Hands the shade raster over (to draw on it); the renderer has none until its next pass.
     Raster TakeShadeRaster();
-    // The shade raster turned on its side, made once per pass for the views' resize
-    // (empty for a single picture).
-    const Raster& TurnedShade() const { return shadeTurned_; }
+    // The shade raster turned on its side, for the views' resize: made by the first view
+    // after a pass that asks for it, then shared by the views until the next pass.
+    const Raster& TurnedShade() const;
     SunPosition Sun() const { return sun_; }
     bool Busy() const { return busy_; }
     QString FatalReason() const { return fatalReason_; }
@@ -61,7 +61,8 @@ private:
 
     Raster shade_;
     Raster result_; // the next shade raster while a pass builds it
-    Raster shadeTurned_;
+    mutable Raster shadeTurned_;
+    mutable bool turnedDone_ = false;
     TwilightMask mask_; // kept between passes, like the result buffer
     std::optional<Raster> composite_;
     std::optional<Raster> night_;

@@ -199,7 +199,9 @@ private slots:
         for (int y = 0; y < a.Height(); ++y)
             QVERIFY2(std::memcmp(a.Row(y), b.Row(y), static_cast<std::size_t>(a.Width()) * 3) == 0,
                      qPrintable(QStringLiteral("row %1 differs").arg(y)));
-        QVERIFY(single.TurnedShade().IsEmpty());
+        const Raster& turned = single.TurnedShade(); // made on demand, for a resize
+        QCOMPARE(turned.Width(), b.Height());
+        QCOMPARE(turned.Value(7, 5), b.Value(5, 7));
         QVERIFY(single.RenderShadedMap(ready, clock.NowLocal())); // nothing kept: decoded again
         QCOMPARE(single.CacheBuilds(), 2);
         const Raster taken = single.TakeShadeRaster();
