@@ -51,6 +51,15 @@ void BM_CopyFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyFloor)->Unit(benchmark::kMillisecond);
 
+// The first view after a pass turns the shade raster on its side for its resize; the
+// views after it until the next pass reuse that.
+void BM_TurnShade(benchmark::State& state) {
+    Raster turned;
+    for (auto _ : state)
+        TurnRaster(Renderer().ShadeRaster(), turned);
+}
+BENCHMARK(BM_TurnShade)->Unit(benchmark::kMillisecond);
+
 void BM_DrawMapView(benchmark::State& state) {
     static const std::vector<TCityItem> all = LoadCityData(kAssets + "citydata.dat").cities;
     QStringList names;

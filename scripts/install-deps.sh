@@ -19,3 +19,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     dpkg-dev file appstream desktop-file-utils qt6-wayland weston \
     pulseaudio pulseaudio-utils xscreensaver procps \
     >/dev/null
+# The map's PNG writer (zlib comes with it).
+$SUDO apt-get install -y -qq --no-install-recommends libpng-dev >/dev/null

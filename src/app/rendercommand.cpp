@@ -7,6 +7,8 @@
 #include "fatalerror.h"
 #include "folders.h"
 #include "mapsettings.h"
+#include "mapview.h"
+#include "pngfile.h"
 #include "shading.h"
 
 #include <QCommandLineParser>
@@ -117,6 +119,7 @@ int Render(const RenderRequest& request) {
                                ProgramFolder() + QStringLiteral("night.jpg"));
     renderer.SetView(options.view);
     renderer.SetShading(options.shading);
+    renderer.SetSinglePicture(true);
     bool ready = false;
     if (!renderer.RenderShadedMap(ready, localNow))
         return Fail(FatalStartErrorCaption() + QStringLiteral(": ") +
@@ -132,19 +135,28 @@ int Render(const RenderRequest& request) {
                      cities);
 
     const MapFonts fonts = ReadMapFonts();
-    const MapViewSources sources = ViewSourcesOf(renderer, cities, fonts.mapDate);
-
-    Raster image(request.width, request.height);
-    DrawMapView(image, sources, options, ReadFlag(Settings::DesktopShowTimes), fonts.windowCity,
-                localNow);
+    const bool showTimes = ReadFlag(Settings::DesktopShowTimes);
+    Raster image;
+    if (request.width == kShadeWidth && request.height == kShadeHeight) {
+        // The map already has the size asked for: draw on it rather than on a copy.
+        image = renderer.TakeShadeRaster();
+        MapViewSources sources = ViewSourcesOf(renderer, cities, fonts.mapDate);
+        sources.shade = &image;
+        DrawMapOverlay(image, sources, options, showTimes, fonts.windowCity, localNow);
+    } else {
+        image.Resize(request.width, request.height);
+        DrawMapView(image, ViewSourcesOf(renderer, cities, fonts.mapDate), options, showTimes,
+                    fonts.windowCity, localNow);
+    }
+    if (!request.file.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) {
+        QString error;
+        if (!WritePng(image, request.file, &error))
+            return Fail(QStringLiteral("cannot write %1: %2").arg(request.file, error), 1);
+        return 0;
+    }
     const QImage picture(image.Data(), image.Width(), image.Height(), image.Stride(),
                          QImage::Format_BGR888);
-    const bool bmp = request.file.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
-    QImageWriter writer(request.file, bmp ? "BMP" : "PNG");
-    // Qt's default PNG effort takes four times as long for a file only 15 % smaller.
-    if (!bmp)
-        writer.setQuality(80);
-    if (!writer.write(picture))
+    if (!QImageWriter(request.file, "BMP").write(picture))
         return Fail(QStringLiteral("cannot write %1").arg(request.file), 1);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -74,17 +75,21 @@ std::optional<Raster> DecodeJpeg(const QString& path, QString* error) {
     return raster;
 }
 
-void ShiftColumns(const Raster& image, int shift, Raster& out) {
+void ShiftColumns(Raster& image, int shift) {
     const int width = image.Width();
-    out.Resize(width, image.Height());
+    if (width == 0)
+        return;
     shift = ((shift % width) + width) % width;
+    if (shift == 0)
+        return;
     const auto head = static_cast<std::size_t>(width - shift) * 3;
     const auto tail = static_cast<std::size_t>(shift) * 3;
+    std::vector<std::uint8_t> saved(tail);
     for (int y = 0; y < image.Height(); ++y) {
-        const std::uint8_t* in = image.Row(y);
-        std::uint8_t* row = out.Row(y);
-        std::memcpy(row + tail, in, head);
-        std::memcpy(row, in + head, tail);
+        std::uint8_t* row = image.Row(y);
+        std::memcpy(saved.data(), row + head, tail);
+        std::memmove(row + tail, row, head);
+        std::memcpy(row, saved.data(), tail);
     }
 }
 
@@ -97,6 +102,8 @@ bool LoadMapImage(const QString& path, MapView view, Raster& raster, QString* er
         ResampleBell(*decoded, resized);
         decoded = std::move(resized);
     }
-    ShiftColumns(*decoded, ViewShiftPixels(view, decoded->Width()), raster);
+    // In place: a second full-size picture would double the memory a load needs.
+    ShiftColumns(*decoded, ViewShiftPixels(view, decoded->Width()));
+    raster = std::move(*decoded);
     return true;
 }

@@ -19,5 +19,5 @@ std::optional<Raster> DecodeJpeg(const QString& path, QString* error = nullptr);
 // view's shift (wrapping round). False, leaving `raster` alone, when it cannot be decoded.
 bool LoadMapImage(const QString& path, MapView view, Raster& raster, QString* error = nullptr);
 
-// Moves every column x of `image` to (x + shift) mod width of `out`.
-void ShiftColumns(const Raster& image, int shift, Raster& out);
+// Moves every column x of `image` to (x + shift) mod width, in place.
+void ShiftColumns(Raster& image, int shift);

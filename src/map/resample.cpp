@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -79,13 +80,14 @@ std::uint8_t ToByte(float value) {
 
 // Each output row is a weighted sum of whole input rows. The inner loop runs over
 // contiguous bytes, so it vectorises; both passes are written this way.
+// Output rows first .. first + count - 1 go to rows 0 .. count - 1 of `out`.
 TEMPORA_VECTOR_CLONES
-void CombineRows(const Raster& in, Raster& out, const Taps& taps) {
+void CombineRowRange(const Raster& in, Raster& out, const Taps& taps, int first, int count) {
     const int bytes = out.Width() * 3;
     std::vector<float> sum(static_cast<std::size_t>(bytes));
-    for (int y = 0; y < out.Height(); ++y) {
+    for (int y = 0; y < count; ++y) {
         std::fill(sum.begin(), sum.end(), 0.0f);
-        for (int k = taps.start[y]; k < taps.start[y + 1]; ++k) {
+        for (int k = taps.start[first + y]; k < taps.start[first + y + 1]; ++k) {
             const std::uint8_t* row = in.Row(taps.index[k]);
             const float w = taps.weight[k];
             for (int i = 0; i < bytes; ++i)
@@ -94,6 +96,34 @@ void CombineRows(const Raster& in, Raster& out, const Taps& taps) {
         std::uint8_t* target = out.Row(y);
         for (int i = 0; i < bytes; ++i)
             target[i] = ToByte(sum[i]);
+    }
+}
+
+void CombineRows(const Raster& in, Raster& out, const Taps& taps) {
+    CombineRowRange(in, out, taps, 0, out.Height());
+}
+
+// CombineRows and then turning the result on its side, in blocks of rows that are
+// turned while they are still in the cache: the whole unturned result is never written.
+void CombineRowsTurned(const Raster& in, int outRows, const Taps& taps, Raster& out) {
+    constexpr int kBlock = 16;
+    static thread_local Raster block;
+    block.Resize(in.Width(), kBlock);
+    out.Resize(outRows, in.Width());
+    for (int y0 = 0; y0 < outRows; y0 += kBlock) {
+        const int rows = std::min(kBlock, outRows - y0);
+        CombineRowRange(in, block, taps, y0, rows);
+        // Block row i becomes column y0 + i. A pixel moves as four bytes; the fourth
+        // lands on the next column (written by the next block) or the row's spare byte.
+        for (int x = 0; x < in.Width(); ++x) {
+            std::uint8_t* to = out.Row(x) + y0 * 3;
+            const std::uint8_t* from = block.Row(0) + x * 3;
+            for (int i = 0; i < rows; ++i, to += 3, from += block.Stride()) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, from, 4);
+                std::memcpy(to, &pixel, 4);
+            }
+        }
     }
 }
 
@@ -134,10 +164,8 @@ void ResampleBellTurned(const Raster& turned, Raster& dst) {
     // First along the rows, then along the columns. The row pass works on the picture
     // turned on its side, so that it too combines whole rows. The scratch rasters are
     // kept between calls: the map is redrawn at the same size.
-    static thread_local Raster resizedTurned, scratch;
-    resizedTurned.Resize(srcHeight, dst.Width());
-    CombineRows(turned, resizedTurned, MakeTaps(srcWidth, dst.Width()));
-    Transpose(resizedTurned, scratch);
+    static thread_local Raster scratch;
+    CombineRowsTurned(turned, dst.Width(), MakeTaps(srcWidth, dst.Width()), scratch);
     CombineRows(scratch, dst, MakeTaps(srcHeight, dst.Height()));
 }
 

@@ -8,6 +8,8 @@
 #include <QDir>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,12 +19,34 @@ std::uint32_t ValueOf(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2];
 }
 
-void DimInto(std::uint8_t* out, const std::uint8_t* in, double factor) {
-    const Rgb dimmed = Dim({in[2], in[1], in[0]}, factor);
-    out[0] = dimmed.blue;
-    out[1] = dimmed.green;
-    out[2] = dimmed.red;
-}
+// Remembers the last dimmed colours. The band holds a few tens of thousands of pixels,
+// many of them the same colour (sea, desert, ice), and the HSL round trip costs far more
+// than a look-up. The result is exactly Dim's.
+class DimMemo {
+public:
+    explicit DimMemo(double factor) : factor_(factor) {}
+
+    void Into(std::uint8_t* out, const std::uint8_t* in) {
+        const std::uint32_t key = 1u << 24 | ValueOf(in);
+        Entry& entry = entries_[(key * 2654435761u) >> (32 - kBits)];
+        if (entry.key != key) {
+            entry.key = key;
+            entry.dimmed = Dim({in[2], in[1], in[0]}, factor_);
+        }
+        out[0] = entry.dimmed.blue;
+        out[1] = entry.dimmed.green;
+        out[2] = entry.dimmed.red;
+    }
+
+private:
+    static constexpr int kBits = 14;
+    struct Entry {
+        std::uint32_t key = 0; // colour value with bit 24 set; 0 = empty
+        Rgb dimmed;
+    };
+    double factor_;
+    std::vector<Entry> entries_ = std::vector<Entry>(std::size_t{1} << kBits);
+};
 
 // Resets the flag on every way out, so a failed pass never leaves the renderer busy.
 class BusyScope {
@@ -64,6 +88,8 @@ bool ShadedMapRenderer::RebuildSources() {
 void ShadedMapRenderer::Blend(const Raster& day, Raster& result, const TwilightMask& mask) const {
     const int width = std::min(result.Width(), night_->Width());
     const int height = std::min(result.Height(), night_->Height());
+    DimMemo lights(0.8);
+    DimMemo dayside(0.5);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* m = mask.Row(y + TwilightMask::kMargin);
         const std::uint8_t* night = night_->Row(y);
@@ -80,11 +106,11 @@ void ShadedMapRenderer::Blend(const Raster& day, Raster& result, const TwilightM
                 // day side at half its lightness.
                 for (int i = x; i < end; ++i) {
                     if (ValueOf(night + i * 3) > kLightsThreshold)
-                        DimInto(out + i * 3, night + i * 3, 0.8);
+                        lights.Into(out + i * 3, night + i * 3);
                     else
-                        DimInto(out + i * 3, lit + i * 3, 0.5);
+                        dayside.Into(out + i * 3, lit + i * 3);
                 }
-            } else {
+            } else if (out != lit) { // a single picture is blended in place
                 std::memcpy(out + x * 3, lit + x * 3, bytes);
             }
             x = end;
@@ -92,13 +118,49 @@ void ShadedMapRenderer::Blend(const Raster& day, Raster& result, const TwilightM
     }
 }
 
+Raster ShadedMapRenderer::TakeShadeRaster() {
+    shadeTurned_ = Raster();
+    turnedDone_ = false;
+    return std::exchange(shade_, Raster());
+}
+
+const Raster& ShadedMapRenderer::TurnedShade() const {
+    if (!turnedDone_ && !shade_.IsEmpty()) {
+        TurnRaster(shade_, shadeTurned_);
+        turnedDone_ = true;
+    }
+    return shadeTurned_;
+}
+
+void ShadedMapRenderer::FinishSinglePicture() {
+    shade_ = std::move(*composite_);
+    composite_.reset();
+    night_.reset();
+    lastView_.reset();
+    mask_ = TwilightMask();
+    result_ = Raster();
+    shadeTurned_ = Raster();
+    turnedDone_ = false;
+}
+
 bool ShadedMapRenderer::RenderShadedMap(bool& ready, TDateTime localNow) {
     const BusyScope busy(busy_);
-    const MapGeometry geometry = MapGeometry::For(shade_.Width(), shade_.Height(), view_);
+    const MapGeometry geometry = MapGeometry::For(kShadeWidth, kShadeHeight, view_);
     sun_ = ComputeSunPosition(localNow + UtcBias());
     if (!composite_ || lastView_ != view_ || lastShading_ != shading_) {
         if (!RebuildSources())
             return false;
+    }
+    if (singlePicture_) {
+        if (shading_ && night_) {
+            mask_.Resize(geometry.width, geometry.height + 2 * TwilightMask::kMargin);
+            DrawTwilightMask(mask_, geometry, sun_);
+            Blend(*composite_, *composite_, mask_);
+        }
+        ready = false;
+        FinishSinglePicture();
+        ready = true;
+        return true;
     }
     // The result is built in the buffer of the pass before last and then swapped in.
     result_.Resize(composite_->Width(), composite_->Height());
@@ -116,7 +178,7 @@ bool ShadedMapRenderer::RenderShadedMap(bool& ready, TDateTime localNow) {
     }
     ready = false;
     std::swap(shade_, result_);
-    TurnRaster(shade_, shadeTurned_);
+    turnedDone_ = false;
     ready = true;
     return true;
 }

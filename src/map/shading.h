@@ -24,15 +24,23 @@ public:
     MapView View() const { return view_; }
     // Shading as in effect: off when the night image could not be loaded.
     bool Shading() const { return shading_; }
+    // For a program that makes one picture and ends: a pass builds the map in the day
+    // image's own buffer and keeps neither the source images (a next pass decodes them
+    // again) nor a turned copy of the result. Halves the memory a pass holds.
+    void SetSinglePicture(bool on) { singlePicture_ = on; }
 
     // One pass for the machine's local time `localNow`. `ready` is false while the
     // result is moved into the shade raster. Returns false when the day image cannot be
     // loaded; FatalReason() then says why, and the program cannot go on.
     bool RenderShadedMap(bool& ready, TDateTime localNow);
 
+    // Empty until the first pass.
     const Raster& ShadeRaster() const { return shade_; }
-    // The shade raster turned on its side, made once per pass for the views' resize.
-    const Raster& TurnedShade() const { return shadeTurned_; }
+    // Hands the shade raster over (to draw on it); the renderer has none until its next pass.
+    Raster TakeShadeRaster();
+    // The shade raster turned on its side, for the views' resize: made by the first view
+    // after a pass that asks for it, then shared by the views until the next pass.
+    const Raster& TurnedShade() const;
     SunPosition Sun() const { return sun_; }
     bool Busy() const { return busy_; }
     QString FatalReason() const { return fatalReason_; }
@@ -41,6 +49,7 @@ public:
 
 private:
     bool RebuildSources();
+    void FinishSinglePicture();
     // Writes the result from the day image, the night image and the mask.
     void Blend(const Raster& day, Raster& result, const TwilightMask& mask) const;
 
@@ -48,10 +57,12 @@ private:
     QString nightPath_;
     MapView view_ = MapView::Europe;
     bool shading_ = true;
+    bool singlePicture_ = false;
 
-    Raster shade_{kShadeWidth, kShadeHeight};
+    Raster shade_;
     Raster result_; // the next shade raster while a pass builds it
-    Raster shadeTurned_;
+    mutable Raster shadeTurned_;
+    mutable bool turnedDone_ = false;
     TwilightMask mask_; // kept between passes, like the result buffer
     std::optional<Raster> composite_;
     std::optional<Raster> night_;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 int RunEnd(const std::uint8_t* row, int from, int width) {
     // Eight bytes a step: most runs are long.
@@ -22,18 +23,24 @@ int RunEnd(const std::uint8_t* row, int from, int width) {
     return end;
 }
 
-TwilightMask::TwilightMask(int width, int height)
-    : width_(width), height_(height),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kDay) {}
+TwilightMask::TwilightMask(int width, int height) {
+    Resize(width, height);
+    Fill(kDay);
+}
 
 void TwilightMask::Resize(int width, int height) {
+    if (pixels_ && width == width_ && height == height_)
+        return;
     width_ = width;
     height_ = height;
-    pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    pixels_.reset();
+    pixels_ =
+        AllocatePageBuffer(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
 void TwilightMask::Fill(std::uint8_t value) {
-    std::fill(pixels_.begin(), pixels_.end(), value);
+    std::fill_n(pixels_.get(), static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                value);
 }
 
 void TwilightMask::DrawBandLine(int x0, int y0, int x1, int y1) {
@@ -69,7 +76,7 @@ void TwilightMask::FloodFillNight(int x, int y) {
     while (!seeds.empty()) {
         auto [sx, sy] = seeds.back();
         seeds.pop_back();
-        std::uint8_t* row = pixels_.data() + Index(0, sy);
+        std::uint8_t* row = pixels_.get() + Index(0, sy);
         if (row[sx] != kDay)
             continue;
         int from = sx;
@@ -81,7 +88,7 @@ void TwilightMask::FloodFillNight(int x, int y) {
             if (ny < 0 || ny >= height_)
                 continue;
             // One seed for each white run of the neighbouring row.
-            const std::uint8_t* next = pixels_.data() + Index(0, ny);
+            const std::uint8_t* next = pixels_.get() + Index(0, ny);
             for (int nx = from; nx <= to; nx = RunEnd(next, nx, to + 1)) {
                 if (next[nx] == kDay)
                     seeds.emplace_back(nx, ny);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "pagebuffer.h"
 #include "projection.h"
 #include "sun.h"
 
 #include <cstdint>
-#include <vector>
 
 // The day/night mask of a shading pass: one byte per pixel, white (255) on the day
 // side, gray (128, the 0x808080 of the band) in the 24-pixel twilight band, black (0)
@@ -24,7 +24,7 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     std::uint8_t At(int x, int y) const { return pixels_[Index(x, y)]; }
-    const std::uint8_t* Row(int y) const { return pixels_.data() + Index(0, y); }
+    const std::uint8_t* Row(int y) const { return pixels_.get() + Index(0, y); }
 
     void Fill(std::uint8_t value);
     // A line of the band's width with round ends, from (x0, y0) to (x1, y1).
@@ -40,7 +40,8 @@ private:
     }
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    // Straight from the system: no pass over it before a pass fills it.
+    PageBuffer pixels_;
 };
 
 // The end of the run of equal mask bytes that starts at `from` in a row `width` long.

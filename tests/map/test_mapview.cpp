@@ -13,6 +13,8 @@
 #include <QTest>
 #include <cstring>
 
+#include <cstring>
+
 namespace {
 
 const QColor kGround(0, 40, 0);
@@ -77,6 +79,25 @@ private slots:
             for (int x = 0; x < 64; ++x)
                 shade_.Set(x, y, 0, 40, 0);
         SetCurrentDateLocale(DateLocale::English());
+    }
+
+    // A target of the shade raster's own size takes it unchanged (no same-size blur);
+    // any other size is resized.
+    void sameSizeTakesTheShadeAsItIs() {
+        Raster shade(64, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x)
+                shade.Set(x, y, static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 8),
+                          (x + y) % 2 ? 255 : 0);
+        MapViewSources sources;
+        sources.shade = &shade;
+        Raster same(64, 32);
+        FillMapImage(same, sources);
+        for (int y = 0; y < 32; ++y)
+            QVERIFY(std::memcmp(same.Row(y), shade.Row(y), 64 * 3) == 0);
+        Raster other(64, 33);
+        FillMapImage(other, sources);
+        QVERIFY(other.Value(10, 10) != shade.Value(10, 10)); // the checkerboard is blurred
     }
 
     void labelSide_data() {

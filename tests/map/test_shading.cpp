@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
 #include <numbers>
 
 namespace {
@@ -214,6 +216,44 @@ private slots:
         pass();
         QCOMPARE(renderer.CacheBuilds(), 3);
         QVERIFY(Near(PixelAt(renderer.ShadeRaster(), 1024, 512), kDay)); // unshaded
+    }
+
+    // One picture made in the day image's own buffer is the same map as the kept one.
+    void singlePictureIsTheSameMap_data() {
+        QTest::addColumn<int>("viewIndex");
+        QTest::newRow("Europe") << static_cast<int>(MapView::Europe);
+        QTest::newRow("America") << static_cast<int>(MapView::America);
+        QTest::newRow("Australasia") << static_cast<int>(MapView::Australasia);
+    }
+    void singlePictureIsTheSameMap() {
+        QFETCH(int, viewIndex);
+        const auto view = static_cast<MapView>(viewIndex);
+        const QString assets = QStringLiteral(TEMPORA_SOURCE_DIR "/assets/");
+        FakeClock clock(Utc(2026, 3, 20, 7));
+        ShadedMapRenderer kept(assets + "day.jpg", assets + "night.jpg");
+        ShadedMapRenderer single(assets + "day.jpg", assets + "night.jpg");
+        kept.SetView(view);
+        single.SetView(view);
+        single.SetSinglePicture(true);
+        bool ready = false;
+        QVERIFY(kept.RenderShadedMap(ready, clock.NowLocal()));
+        QVERIFY(single.RenderShadedMap(ready, clock.NowLocal()));
+        QVERIFY(ready);
+        const Raster& a = kept.ShadeRaster();
+        const Raster& b = single.ShadeRaster();
+        QCOMPARE(b.Width(), a.Width());
+        QCOMPARE(b.Height(), a.Height());
+        for (int y = 0; y < a.Height(); ++y)
+            QVERIFY2(std::memcmp(a.Row(y), b.Row(y), static_cast<std::size_t>(a.Width()) * 3) == 0,
+                     qPrintable(QStringLiteral("row %1 differs").arg(y)));
+        const Raster& turned = single.TurnedShade(); // made on demand, for a resize
+        QCOMPARE(turned.Width(), b.Height());
+        QCOMPARE(turned.Value(7, 5), b.Value(5, 7));
+        QVERIFY(single.RenderShadedMap(ready, clock.NowLocal())); // nothing kept: decoded again
+        QCOMPARE(single.CacheBuilds(), 2);
+        const Raster taken = single.TakeShadeRaster();
+        QCOMPARE(taken.Width(), 2048);
+        QVERIFY(single.ShadeRaster().IsEmpty());
     }
 
     void missingDayImageIsFatal() {

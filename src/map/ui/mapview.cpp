@@ -162,14 +162,33 @@ int DateTextLeft(int alignment, int textWidth, int mapWidth, int workAreaWidth) 
     }
 }
 
+void FillMapImage(Raster& image, const MapViewSources& sources) {
+    const Raster* shade = sources.shade;
+    if (shade && !shade->IsEmpty() && shade->Width() == image.Width() &&
+        shade->Height() == image.Height()) {
+        // A target of the shade raster's own size takes it as it is: resizing to the
+        // same size would only blur it.
+        if (shade != &image)
+            image = *shade;
+    } else if (sources.turnedShade && !sources.turnedShade->IsEmpty()) {
+        ResampleBellTurned(*sources.turnedShade, image);
+    } else if (shade) {
+        ResampleBell(*shade, image);
+    }
+}
+
 void DrawMapView(Raster& image, const MapViewSources& sources, const MapViewOptions& options,
                  bool showTimes, const FontWithColour& cityFont, TDateTime localNow) {
     if (image.IsEmpty())
         return;
-    if (sources.turnedShade && !sources.turnedShade->IsEmpty())
-        ResampleBellTurned(*sources.turnedShade, image);
-    else if (sources.shade)
-        ResampleBell(*sources.shade, image);
+    FillMapImage(image, sources);
+    DrawMapOverlay(image, sources, options, showTimes, cityFont, localNow);
+}
+
+void DrawMapOverlay(Raster& image, const MapViewSources& sources, const MapViewOptions& options,
+                    bool showTimes, const FontWithColour& cityFont, TDateTime localNow) {
+    if (image.IsEmpty())
+        return;
     const MapGeometry g = MapGeometry::For(image.Width(), image.Height(), options.view);
     QImage canvas(image.Data(), image.Width(), image.Height(), image.Stride(),
                   QImage::Format_BGR888);

@@ -37,6 +37,12 @@ struct MapViewSources {
 // `showTimes`) local time, and the sun. `localNow` is the machine's local time.
 void DrawMapView(Raster& image, const MapViewSources& sources, const MapViewOptions& options,
                  bool showTimes, const FontWithColour& cityFont, TDateTime localNow);
+// The first step of DrawMapView: `image` takes the shade raster, resized to its size.
+void FillMapImage(Raster& image, const MapViewSources& sources);
+// The other steps: the date line, the date, the cities and the sun, drawn over the map
+// that `image` already holds (the shade raster itself may be drawn on this way).
+void DrawMapOverlay(Raster& image, const MapViewSources& sources, const MapViewOptions& options,
+                    bool showTimes, const FontWithColour& cityFont, TDateTime localNow);
 
 // Where the sun icon's centre goes: the sub-solar point, inside the map's columns.
 QPoint SunIconCentre(const MapGeometry& g, const SunPosition& sun);
