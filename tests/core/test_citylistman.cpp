@@ -306,7 +306,7 @@ private slots:
                         .replace("</city>", "<zone>Europe/Paris</zone></city>"));
         TfrmCityListMan form(nullptr, Path());
         Select(form, "Paris, France");
-        QCOMPARE(form.lvCity->item(0, 7)->text(), QString("Europe/Paris"));
+        QCOMPARE(form.lvCity->item(0, 0)->toolTip(), QString("Time zone: Europe/Paris"));
         QCOMPARE(form.cbZone->currentText(), QString("Europe/Paris"));
         form.edLat->setText("49");
         QCOMPARE(ClickAnswering(form.btnSave), QString());
@@ -316,7 +316,8 @@ private slots:
         Select(again, "Paris, France");
         again.edUTC->setText("+2");
         QVERIFY(ClickAnswering(again.btnSave).contains("instead of the time zone Europe/Paris"));
-        QCOMPARE(again.lvCity->item(0, 7)->text(), QString());
+        QCOMPARE(again.cbZone->currentIndex(), 0);
+        QVERIFY(!again.lvCity->item(0, 0)->toolTip().contains("Europe/Paris"));
         const TCityItem paris = FileCitiesAfterSave(again).at(0);
         QCOMPARE(paris.zone, QString());
         QVERIFY(!FileBytes().contains("<zone>"));

@@ -35,17 +35,8 @@ const QStringList kWeekdays{"Monday", "Tuesday",  "Wednesday", "Thursday",
 const QStringList kMonths{"January", "February", "March",     "April",   "May",      "June",
                           "July",    "August",   "September", "October", "November", "December"};
 
-enum Column {
-    NameColumn,
-    OffsetColumn,
-    LonColumn,
-    LatColumn,
-    DstColumn,
-    StartsColumn,
-    EndsColumn,
-    ZoneColumn
-};
-constexpr int kColumnWidths[] = {200, 70, 60, 60, 60, 160, 160, 160};
+enum Column { NameColumn, OffsetColumn, LonColumn, LatColumn, DstColumn, StartsColumn, EndsColumn };
+constexpr int kColumnWidths[] = {200, 70, 60, 60, 60, 160, 160};
 
 // The list keeps the window's width less 25 pixels and its height less 295.
 constexpr int kListLeft = 12;
@@ -173,8 +164,7 @@ void TfrmCityListMan::BuildControls() {
 
     lvCity = new QTableWidget(0, static_cast<int>(std::size(kColumnWidths)), this);
     lvCity->setHorizontalHeaderLabels({tr("City Name"), tr("UTC Offset"), tr("Longitude"),
-                                       tr("Lattitude"), tr("DST"), tr("Starts"), tr("Ends"),
-                                       tr("Time Zone")});
+                                       tr("Lattitude"), tr("DST"), tr("Starts"), tr("Ends")});
     for (int column = 0; column < lvCity->columnCount(); ++column)
         lvCity->setColumnWidth(column, kColumnWidths[column]);
     lvCity->verticalHeader()->hide();
@@ -377,7 +367,6 @@ void TfrmCityListMan::SetRowTexts(int row, const TCityItem& city, const QString&
         dst ? tr("Enabled") : QString(),
         dst ? RuleText(city.weekno, city.dayofweek, city.month) : QString(),
         dst ? RuleText(city.weekno1, city.dayofweek1, city.month1) : QString(),
-        city.zone,
     };
     for (int column = 0; column < lvCity->columnCount(); ++column) {
         QTableWidgetItem* item = lvCity->item(row, column);
@@ -387,6 +376,10 @@ void TfrmCityListMan::SetRowTexts(int row, const TCityItem& city, const QString&
         }
         item->setText(texts[column]);
     }
+    // The time zone shows in the details of the selected city and as the name's tip.
+    lvCity->item(row, NameColumn)
+        ->setToolTip(city.zone.isEmpty() ? tr("Own UTC offset and daylight-saving rule")
+                                         : tr("Time zone: %1").arg(city.zone));
 }
 
 int TfrmCityListMan::SelectedRow() const {
