@@ -2,6 +2,7 @@
 #include "citytable.h"
 #include "main.h"
 #include "mainactions.h"
+#include "problems.h"
 #include "rendercommand.h"
 #include "settings.h"
 #include "settingsvalues.h"
@@ -9,6 +10,25 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Something read that could not be used (a setting, a city): said on standard error at once and in
+// a message once the event loop runs, so no read ever waits on a dialog.
+void ShowProblem(const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    QTimer::singleShot(0, qApp, [message] {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Warning"), message,
+                                    QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+    });
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     SetRunningProgram(Program::Main);
@@ -20,6 +40,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Lumeno Ruriv Avivo Pro"));
     QApplication::setWindowIcon(CommandIcon("app"));
     QApplication::setQuitOnLastWindowClosed(false); // the tray and desktop clocks live on
+    SetProblemReporter(ShowProblem);
 
     SingleInstance instance;
     if (!instance.Acquire()) {

@@ -3,7 +3,8 @@
 #include "settingsblobs.h"
 #include "settingsui.h"
 
-// Between Qt's fonts and colours and the stored font layout.
+// Between Qt's fonts and colours and the stored font layout. A stored height of more than
+// 1000 pixels either way reads as 1000.
 FontWithColour FontFromBlob(const FontBlob& blob);
 FontBlob BlobFromFont(const FontWithColour& font);
 
