@@ -13,3 +13,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     gsettings-desktop-schemas libglib2.0-bin \
     xvfb xauth openbox picom trayer x11-utils xdotool imagemagick \
     >/dev/null
+# The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
+$SUDO apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev llvm >/dev/null
