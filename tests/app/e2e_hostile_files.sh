@@ -48,7 +48,8 @@ run_program() {
         answer_messages "$pid"
         main=$(xdotool search --onlyvisible --pid "$pid" --name '^Lumeno Ruriv Avivo Pro$' 2>/dev/null |
                while read -r id; do
-                   w=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ { split($2, s, "x"); print s[1] }')
+                   w=$(xdotool getwindowgeometry "$id" 2>/dev/null |
+                       awk '/Geometry/ { split($2, s, "x"); print s[1] }' || true)
                    [ "${w:-0}" -ge 700 ] && echo "$id"
                done | head -n1 || true)
         [ -n "$main" ] && break
@@ -57,10 +58,13 @@ run_program() {
     [ -n "$main" ] || fail "$name: no main window within 30 s (hung at start?)"
     sleep "${SETTLE:-3}"
     answer_messages "$pid"
-    xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 2>/dev/null || true
-    for _ in $(seq 150); do
+    # Closing again every few seconds: a message that popped up may have taken the key.
+    for i in $(seq 150); do
         kill -0 "$pid" 2>/dev/null || break
         answer_messages "$pid"
+        if [ $((i % 15)) -eq 1 ]; then
+            xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 2>/dev/null || true
+        fi
         sleep 0.2
     done
     kill -0 "$pid" 2>/dev/null && fail "$name: the program did not end within 30 s of closing (hung at exit?)"
@@ -74,9 +78,10 @@ answer_messages() {
     local id title width
     for id in $(xdotool search --onlyvisible --pid "$1" --name '.' 2>/dev/null || true); do
         title=$(xdotool getwindowname "$id" 2>/dev/null || true)
-        width=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ { split($2, s, "x"); print s[1] }')
+        width=$(xdotool getwindowgeometry "$id" 2>/dev/null |
+                awk '/Geometry/ { split($2, s, "x"); print s[1] }' || true) # it may be gone
         case "$title" in
-        Error | Warning | "Lumeno Ruriv Avivo Pro")
+        Error* | Warning* | "Lumeno Ruriv Avivo Pro")
             [ "${width:-0}" -lt 700 ] || continue
             echo "$title" >>"$E2E_DIR/said"
             xdotool windowactivate --sync "$id" key Return 2>/dev/null || true
@@ -114,13 +119,13 @@ case_pipe_for_analog_clocks() {
 }
 
 case_nul_in_reminders() {
-    # The first is due and fires, so the file is written again while the program runs.
-    { reminder "01.01.2020" "Tokyo, Japan" "due"; reminder "02.01.2099" "Lima, Peru" "bad" '\0';
+    { reminder "01.01.2098" "Tokyo, Japan" "before"; reminder "02.01.2099" "Lima, Peru" "bad" '\0';
       reminder "03.01.2099" "Oslo, Norway" "after the bad one"; } | xml_file reminders >"$DATA/reminders.dat"
-    SETTLE=12 run_program nul_in_reminders
+    run_program nul_in_reminders
     said nul_in_reminders "Lumeno Ruriv Avivo Pro"
+    contains nul_in_reminders "$DATA/reminders.dat" "before"
     contains nul_in_reminders "$DATA/reminders.dat" "after the bad one"
-    contains nul_in_reminders "$DATA/reminders.dat" "<remshow>1</remshow>"
+    ls "$DATA"/reminders.dat.unread-* >/dev/null 2>&1 || fail "nul_in_reminders: no copy of the file as it was"
 }
 
 case_wrong_kind_of_setting() {
