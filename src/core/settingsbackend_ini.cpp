@@ -89,7 +89,8 @@ public:
         const QVariant value = store->value(name);
         if (value.typeId() == QMetaType::QStringList) // text with commas, edited by hand
             return value.toStringList().join(QStringLiteral(", "));
-        if (value.typeId() != QMetaType::QString)
+        // Numbers written in this run come back as numbers; binary data is no text.
+        if (value.typeId() == QMetaType::QByteArray || !value.canConvert<QString>())
             throw SettingsError(QStringLiteral("Invalid data type for '%1'").arg(name));
         return value.toString();
     }
