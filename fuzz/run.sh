@@ -41,4 +41,5 @@ for seeds in "$here"/seeds/*/; do
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-$name.log" | grep -o '[0-9]*$' || echo "?")
     echo "fuzz_$name: $(( $(date +%s) - start )) s, $runs inputs, no finding"
 done
+rm -rf "$TMPDIR"/tempora-fuzz-* # the targets' scratch files
 exit $status
