@@ -21,3 +21,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     >/dev/null
 # The map's PNG writer (zlib comes with it).
 $SUDO apt-get install -y -qq --no-install-recommends libpng-dev >/dev/null
+# The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
+$SUDO apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev llvm >/dev/null

@@ -4,6 +4,7 @@
 #include "earlyshading.h"
 #include "main.h"
 #include "mainactions.h"
+#include "problems.h"
 #include "rendercommand.h"
 #include "settings.h"
 #include "settingsvalues.h"
@@ -13,6 +14,25 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Something read that could not be used (a setting, a city): said on standard error at once and in
+// a message once the event loop runs, so no read ever waits on a dialog.
+void ShowProblem(const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    QTimer::singleShot(0, qApp, [message] {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Warning"), message,
+                                    QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+    });
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     SetRunningProgram(Program::Main);
@@ -30,6 +50,7 @@ int main(int argc, char* argv[]) {
         QStringLiteral("org.tempora.Tempora")); // its icon on Wayland
     QApplication::setWindowIcon(CommandIcon("app"));
     QApplication::setQuitOnLastWindowClosed(false); // the tray and desktop clocks live on
+    SetProblemReporter(ShowProblem);
 
     SingleInstance instance;
     if (!instance.Acquire()) {

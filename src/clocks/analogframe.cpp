@@ -1,6 +1,8 @@
 #include "analogframe.h"
 
 #include "clocktime.h"
+#include "datafile.h"
+#include "problems.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -10,6 +12,10 @@
 namespace {
 
 QImage LoadImage(const QString& path) {
+    if (const QString problem = DataFileProblem(path); !problem.isEmpty()) {
+        ReportProblemOnce(QStringLiteral("The skin picture is not used: %1").arg(problem));
+        return {};
+    }
     QImage image(path);
     return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

@@ -1,35 +1,19 @@
 #include "clockfile.h"
 
+#include "datafile.h"
+#include "xmllist.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <pugixml.hpp>
-
-#include <string_view>
 
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
 constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>";
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-
-// The last entry of a broken file may have been cut short; it counts only when its
-// end tag lies before the place where reading failed.
-bool EndsBefore(const QByteArray& bytes, const pugi::xml_node& element, std::ptrdiff_t failedAt) {
-    const QByteArray endTag = QByteArray("</") + element.name();
-    const qsizetype found = bytes.indexOf(endTag, qsizetype(element.offset_debug()));
-    return found >= 0 && found + endTag.size() <= failedAt;
-}
-
-bool HasElementAfter(pugi::xml_node node) {
-    for (node = node.next_sibling(); node; node = node.next_sibling()) {
-        if (node.type() == pugi::node_element)
-            return true;
-    }
-    return false;
-}
 
 ClockFileEntry EntryFrom(const pugi::xml_node& element) {
     ClockFileEntry entry;
@@ -49,30 +33,19 @@ bool IsXmlChar(char32_t c) {
 
 ClockFileContents ReadClockFile(const QString& path) {
     ClockFileContents contents;
-    QFile file(path);
-    if (!file.exists())
+    const DataFileRead read = ReadDataFile(path);
+    if (read.status == DataFileRead::Status::Missing)
         return contents;
-    if (!file.open(QIODevice::ReadOnly)) {
-        contents.error = file.errorString();
+    if (read.status == DataFileRead::Status::Refused) {
+        contents.error = read.error;
+        contents.unread = true;
         return contents;
     }
-    const QByteArray bytes = file.readAll();
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(bytes.constData(), std::size_t(bytes.size()));
-    if (!parsed) {
-        contents.error = QStringLiteral("%1 at byte %2")
-                             .arg(QString::fromUtf8(parsed.description()))
-                             .arg(parsed.offset);
-    }
-    for (const pugi::xml_node& element : document.document_element().children()) {
-        if (element.type() != pugi::node_element)
-            continue;
-        const bool cutShort =
-            !parsed && !HasElementAfter(element) && !EndsBefore(bytes, element, parsed.offset);
-        if (!cutShort)
-            contents.entries.push_back(EntryFrom(element));
-    }
+    contents.error = ReadXmlList(read.bytes, pugi::parse_default, pugi::encoding_auto,
+                                 [&contents](const XmlListEntry& entry) {
+                                     if (entry.complete)
+                                         contents.entries.push_back(EntryFrom(entry.element));
+                                 });
     return contents;
 }
 

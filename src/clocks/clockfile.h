@@ -18,11 +18,14 @@ struct ClockFileContents {
     std::vector<ClockFileEntry> entries; // document order
     // Why the file could not be read completely; empty when it was read (or is missing).
     QString error;
+    // Nothing could be read (no permission, not a regular file, too large): the file must
+    // not be replaced by what little we hold.
+    bool unread = false;
 };
 
 // Reads every child element of the root in document order, whatever the names of the
-// root and of the entries. A file that is not well-formed gives the entries that were
-// complete before the fault, and the reader's message.
+// root and of the entries. A file that is not well-formed gives every entry that is
+// complete before and after the fault, and the reader's message.
 ClockFileContents ReadClockFile(const QString& path);
 
 // The file's bytes: UTF-8 with a byte-order mark, every line ended by CR LF, no

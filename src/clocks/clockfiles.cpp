@@ -1,6 +1,7 @@
 #include "clockfiles.h"
 
 #include "clockfields.h"
+#include "datetime.h"
 
 #include <array>
 
@@ -71,8 +72,24 @@ ClockListContents<Entry> LoadList(const QString& path,
     ClockFileContents file = ReadClockFile(path);
     ClockListContents<Entry> contents;
     contents.error = std::move(file.error);
-    for (const ClockFileEntry& elements : file.entries)
-        contents.clocks.push_back(EntryFrom<Entry>(elements, fields));
+    contents.unread = file.unread;
+    QStringList outOfRange;
+    for (const ClockFileEntry& elements : file.entries) {
+        Entry clock = EntryFrom<Entry>(elements, fields);
+        if (!TzdInRange(clock.tzd)) {
+            outOfRange << QStringLiteral("\"%1\" (offset %2 hours)")
+                              .arg(clock.cityname)
+                              .arg(clock.tzd * kHoursPerDay);
+            clock.tzd = 0; // like any other value that is no usable number
+        }
+        contents.clocks.push_back(std::move(clock));
+    }
+    if (!outOfRange.isEmpty()) {
+        const QString note = QStringLiteral("offset out of range, read as 0 for %1")
+                                 .arg(outOfRange.join(QStringLiteral(", ")));
+        contents.error =
+            contents.error.isEmpty() ? note : contents.error + QStringLiteral("; ") + note;
+    }
     return contents;
 }
 

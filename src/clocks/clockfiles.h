@@ -16,6 +16,7 @@ QString DClockFilePath(const QString& dataFolder); // dataFolder + "dclocks.dat"
 template <class Entry> struct ClockListContents {
     std::vector<Entry> clocks; // file order, without windows
     QString error;             // why the file could not be read completely; empty if it was
+    bool unread = false;       // nothing could be read: the file must not be replaced
 };
 
 // A missing file gives no clocks and no error.

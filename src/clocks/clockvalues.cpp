@@ -1,5 +1,6 @@
 #include "clockvalues.h"
 
+#include "datetime.h"
 #include "numbers.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ QString FormatTzd(double days) {
     if (!std::isfinite(days) || days == 0.0)
         return QStringLiteral("0");
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(days))));
+    if (exponent >= kSignificantDigits)
+        return QString::number(days, 'g', kSignificantDigits);
     const int decimals = std::max(0, kSignificantDigits - 1 - exponent);
     QString text = QString::number(days, 'f', decimals);
     if (text.contains(u'.')) {
@@ -39,6 +42,11 @@ bool ParseFlag(QStringView text) {
 
 double ParseTzd(QStringView text) {
     return ParseDecimal(text);
+}
+
+bool TzdInRange(double days) {
+    constexpr double kMaxOffsetHours = 14.0;
+    return std::fabs(days * kHoursPerDay) <= kMaxOffsetHours;
 }
 
 int ParseInteger(QStringView text) {

@@ -52,18 +52,26 @@ void DesktopClocks::LoadAndShow() {
     ShowDClocks();
 }
 
-void DesktopClocks::ReportUnreadableFile(const QString& path, const QString& kind,
-                                         const QString& error, std::size_t kept) {
+bool DesktopClocks::ReportUnreadableFile(const QString& path, const QString& kind,
+                                         const QString& error, std::size_t kept, bool unread) {
     const QString copy = path + QStringLiteral(".damaged");
-    QFile::remove(copy);
-    const bool copied = QFile::copy(path, copy);
+    bool copied = false;
+    if (!unread) { // an unread file may be a pipe: copying it could block forever
+        QFile::remove(copy);
+        copied = QFile::copy(path, copy);
+    }
     QString text = QStringLiteral("The %1 clock file \"%2\" could not be read completely: %3.\n"
                                   "%4 clock(s) were read from it.")
                        .arg(kind, path, error)
                        .arg(kept);
-    if (copied)
+    if (copied) {
         text += QStringLiteral("\nThe file as it was is kept as \"%1\".").arg(copy);
+    } else {
+        text += QStringLiteral("\nThe file is left as it was: changes to these clocks are not "
+                               "saved in this session.");
+    }
     ShowClockMessage(mainWindow_, ClockMessageKind::Error, QStringLiteral("Error"), text);
+    return !copied;
 }
 
 namespace {
@@ -79,9 +87,10 @@ template <class Entry> void FillZonesFromCityFile(std::span<Entry> clocks) {
 void DesktopClocks::LoadAClockList() {
     const QString path = AClockFilePath(folders_.data);
     ClockListContents<TAClockInfo> contents = ::LoadAClockList(path);
+    analogFileKept_ = false;
     if (!contents.error.isEmpty())
-        ReportUnreadableFile(path, QStringLiteral("analog"), contents.error,
-                             contents.clocks.size());
+        analogFileKept_ = ReportUnreadableFile(path, QStringLiteral("analog"), contents.error,
+                                               contents.clocks.size(), contents.unread);
     FillZonesFromCityFile(std::span(contents.clocks));
     for (const TAClockInfo& clock : contents.clocks)
         aclocks_.append(new TAClockInfo(clock));
@@ -90,9 +99,10 @@ void DesktopClocks::LoadAClockList() {
 void DesktopClocks::LoadDClockList() {
     const QString path = DClockFilePath(folders_.data);
     ClockListContents<TDClockInfo> contents = ::LoadDClockList(path);
+    digitalFileKept_ = false;
     if (!contents.error.isEmpty())
-        ReportUnreadableFile(path, QStringLiteral("digital"), contents.error,
-                             contents.clocks.size());
+        digitalFileKept_ = ReportUnreadableFile(path, QStringLiteral("digital"), contents.error,
+                                                contents.clocks.size(), contents.unread);
     FillZonesFromCityFile(std::span(contents.clocks));
     for (const TDClockInfo& clock : contents.clocks)
         dclocks_.append(new TDClockInfo(clock));
@@ -249,7 +259,8 @@ void DesktopClocks::SaveAClockList() {
         entry->x = entry->frmsrc->x();
         entry->y = entry->frmsrc->y();
     }
-    Report(::SaveAClockList(AClockFilePath(folders_.data), aclocks_));
+    if (!analogFileKept_) // said when it was loaded
+        Report(::SaveAClockList(AClockFilePath(folders_.data), aclocks_));
 }
 
 void DesktopClocks::SaveDClockList() {
@@ -258,7 +269,8 @@ void DesktopClocks::SaveDClockList() {
         entry->x = entry->frmsrc->x();
         entry->y = entry->frmsrc->y();
     }
-    Report(::SaveDClockList(DClockFilePath(folders_.data), dclocks_));
+    if (!digitalFileKept_) // said when it was loaded
+        Report(::SaveDClockList(DClockFilePath(folders_.data), dclocks_));
 }
 
 void DesktopClocks::SaveAll() {

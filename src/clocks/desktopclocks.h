@@ -79,8 +79,10 @@ private:
     void SaveAClockList();
     void SaveDClockList();
     void Report(const QString& error);
-    void ReportUnreadableFile(const QString& path, const QString& kind, const QString& error,
-                              std::size_t kept);
+    // True when the file must be left as it is: nothing could be read from it, or no
+    // copy of it could be kept.
+    bool ReportUnreadableFile(const QString& path, const QString& kind, const QString& error,
+                              std::size_t kept, bool unread);
     void SetAnalogHidden(bool hidden);
     void SetDigitalHidden(bool hidden);
 
@@ -92,5 +94,7 @@ private:
     bool analogHidden_ = false;
     bool digitalHidden_ = false;
     bool saveErrorShown_ = false;
+    bool analogFileKept_ = false; // unread at start: never replaced in this run
+    bool digitalFileKept_ = false;
     QTimer positionSave_; // after a move has come to rest
 };

@@ -1,6 +1,8 @@
 #include "inifile.h"
 
-#include <QFile>
+#include "datafile.h"
+#include "problems.h"
+
 #include <QStringDecoder>
 
 namespace {
@@ -22,10 +24,12 @@ QString Unquoted(const QString& value) {
 } // namespace
 
 IniFile IniFile::Load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const DataFileRead read = ReadDataFile(path, kSmallFileLimit);
+    if (read.status == DataFileRead::Status::Refused) {
+        ReportProblemOnce(QStringLiteral("The skin file is not used: %1").arg(read.error));
         return {};
-    return FromText(DecodeText(file.readAll()));
+    }
+    return FromText(DecodeText(read.bytes));
 }
 
 IniFile IniFile::FromText(const QString& text) {

@@ -9,7 +9,8 @@
 // A Windows-style INI file as the skin files are written: "[section]" lines, each
 // followed by "key=value" lines. Section and key names are compared without regard to
 // case, as Windows does; blanks around names and values are ignored, lines starting
-// with ";" are comments. A missing file reads as one without sections.
+// with ";" are comments. A missing file reads as one without sections, and so does one
+// that is no regular file or is larger than any skin file (which is also reported).
 class IniFile {
 public:
     static IniFile Load(const QString& path);

@@ -2,13 +2,23 @@
 
 #include "citydocument.h"
 #include "folders.h"
+#include "problems.h"
+
+#include <QDir>
 
 CityLoadResult LoadCityData(const QString& path, LongitudeSign sign) {
     CityDocument document;
     const CityDocument::LoadStatus status = document.Load(path);
     if (status != CityDocument::LoadStatus::Loaded)
         return {{}, document.Error()};
-    return {document.Cities(sign), {}};
+    QStringList skipped;
+    CityLoadResult result{document.Cities(sign, &skipped), {}};
+    if (!skipped.isEmpty()) {
+        ReportProblemOnce(QStringLiteral("%1: these cities are left out, a value is out of "
+                                         "range:\n%2")
+                              .arg(QDir::toNativeSeparators(path), skipped.join(u'\n')));
+    }
+    return result;
 }
 
 CityLoadResult LoadCityData() {

@@ -1,5 +1,6 @@
 #include "citydocument.h"
 
+#include "datafile.h"
 #include "numbers.h"
 
 #include <QDir>
@@ -7,6 +8,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 const std::array<const char*, CityDocument::kFieldCount> CityDocument::kFieldNames = {
@@ -61,6 +65,22 @@ TCityItem CityFromElement(const pugi::xml_node& element, LongitudeSign sign) {
     return city;
 }
 
+// Standard offsets in use run from -12 to +14 hours, and no place lies beyond the
+// poles or the date line; a value past these is no city and would take the time and
+// map arithmetic out of its range.
+constexpr double kMaxOffsetHours = 14.0;
+
+QString OutOfRange(const TCityItem& city) {
+    const double hours = city.tzd * kHoursPerDay;
+    if (!(std::fabs(hours) <= kMaxOffsetHours))
+        return QStringLiteral("offset %1 hours").arg(hours);
+    if (std::abs(city.lat) > 90)
+        return QStringLiteral("latitude %1").arg(city.lat);
+    if (std::abs(city.lon) > 180)
+        return QStringLiteral("longitude %1").arg(city.lon);
+    return {};
+}
+
 void SetValues(pugi::xml_node city, const CityDocument::Values& values) {
     for (std::size_t i = 0; i < CityDocument::kFieldCount; ++i) {
         pugi::xml_node child = city.child(CityDocument::kFieldNames[i]);
@@ -78,15 +98,81 @@ bool IsEmptyElement(const pugi::xml_node& node) {
     return node.type() == pugi::node_element && !node.first_child() && !node.first_attribute();
 }
 
-// Depth first, so an element emptied by removing its children goes too.
-void DropEmptyChildren(pugi::xml_node parent) {
-    for (pugi::xml_node child = parent.first_child(); child;) {
-        pugi::xml_node next = child.next_sibling();
-        DropEmptyChildren(child);
-        if (IsEmptyElement(child))
-            parent.remove_child(child);
-        child = next;
+bool IsText(const pugi::xml_node& node) {
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+// An empty element between two texts keeps them apart: without it they would be
+// written side by side and read back as one text.
+bool Separates(const pugi::xml_node& node) {
+    return IsText(node.previous_sibling()) && IsText(node.next_sibling());
+}
+
+// Children before parents, so an element emptied by removing its children goes too.
+// A loop, not recursion: a file may nest elements a million deep.
+void DropEmptyChildren(pugi::xml_node root) {
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        while (node.first_child())
+            node = node.first_child();
+        // Every child of `node` has been judged: judge it, then its next sibling's
+        // subtree, or its parent once the last sibling is done.
+        for (;;) {
+            const pugi::xml_node next = node.next_sibling();
+            pugi::xml_node parent = node.parent();
+            if (IsEmptyElement(node) && !Separates(node))
+                parent.remove_child(node);
+            if (next) {
+                node = next;
+                break;
+            }
+            if (parent == root) {
+                node = pugi::xml_node();
+                break;
+            }
+            node = parent;
+        }
     }
+}
+
+// Removes `node` with everything below it, leaves first: the XML library frees a subtree
+// by recursion, which a million nested elements would take past the end of the stack.
+void RemoveNode(pugi::xml_node node) {
+    pugi::xml_node current = node;
+    for (;;) {
+        while (const pugi::xml_node child = current.first_child())
+            current = child;
+        if (current == node)
+            break;
+        pugi::xml_node parent = current.parent();
+        parent.remove_child(current);
+        current = parent;
+    }
+    node.parent().remove_child(node);
+}
+
+// Deeper than any city file this program writes (root, city, value).
+constexpr int kIndentedDepth = 16;
+
+int Depth(const pugi::xml_node& root) {
+    int depth = 1;
+    int deepest = 0;
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        deepest = std::max(deepest, depth);
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (!node.next_sibling()) {
+            node = node.parent();
+            if (--depth == 0)
+                return deepest;
+        }
+        node = node.next_sibling();
+    }
+    return deepest;
 }
 
 } // namespace
@@ -94,14 +180,14 @@ void DropEmptyChildren(pugi::xml_node parent) {
 CityDocument::LoadStatus CityDocument::Load(const QString& path) {
     doc_.reset();
     error_.clear();
-    QFile file(path);
-    if (!file.exists())
+    const DataFileRead read = ReadDataFile(path);
+    if (read.status == DataFileRead::Status::Missing)
         return LoadStatus::Missing;
-    if (!file.open(QIODevice::ReadOnly)) {
-        error_ = QStringLiteral("%1: %2").arg(path, file.errorString());
+    if (read.status == DataFileRead::Status::Refused) {
+        error_ = read.error;
         return LoadStatus::Failed;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = read.bytes;
     const pugi::xml_parse_result result =
         doc_.load_buffer(bytes.constData(), static_cast<std::size_t>(bytes.size()),
                          pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
@@ -130,11 +216,16 @@ pugi::xml_node CityDocument::Root() {
     return doc_.append_child(kRootName);
 }
 
-std::vector<TCityItem> CityDocument::Cities(LongitudeSign sign) const {
+std::vector<TCityItem> CityDocument::Cities(LongitudeSign sign, QStringList* skipped) const {
     std::vector<TCityItem> cities;
     for (const pugi::xml_node& node : doc_.document_element().children()) {
-        if (IsCity(node))
-            cities.push_back(CityFromElement(node, sign));
+        if (!IsCity(node))
+            continue;
+        TCityItem city = CityFromElement(node, sign);
+        if (const QString problem = OutOfRange(city); problem.isEmpty())
+            cities.push_back(std::move(city));
+        else if (skipped)
+            skipped->append(QStringLiteral("%1 (%2)").arg(city.name, problem));
     }
     return cities;
 }
@@ -177,7 +268,7 @@ bool CityDocument::RemoveFirst(const QString& name) {
     pugi::xml_node city = FindFirst(name);
     if (!city)
         return false;
-    city.parent().remove_child(city);
+    RemoveNode(city);
     return true;
 }
 
@@ -187,8 +278,11 @@ void CityDocument::DropEmptyElements() {
 }
 
 QString CityDocument::Save(const QString& path) const {
+    // Indentation grows with the depth: a deeply nested file is written without it, so
+    // its size stays that of what was read.
+    const bool deep = Depth(doc_) > kIndentedDepth;
     std::ostringstream stream;
-    doc_.save(stream, "  ", pugi::format_default, pugi::encoding_utf8);
+    doc_.save(stream, "  ", deep ? pugi::format_raw : pugi::format_default, pugi::encoding_utf8);
     const std::string text = stream.str();
 
     QDir().mkpath(QFileInfo(path).absolutePath());

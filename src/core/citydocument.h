@@ -3,6 +3,7 @@
 #include "citydata.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <pugixml.hpp>
 
@@ -42,8 +43,10 @@ public:
     // Starts a new document with no cities.
     void Clear();
 
-    // Every city in document order; `sign` says whether the longitude is negated.
-    std::vector<TCityItem> Cities(LongitudeSign sign) const;
+    // Every city in document order; `sign` says whether the longitude is negated. A city
+    // whose offset, latitude or longitude is out of range is left out and named, with
+    // the value, in `skipped`.
+    std::vector<TCityItem> Cities(LongitudeSign sign, QStringList* skipped = nullptr) const;
     // The raw texts of every city, in document order (missing children give "").
     std::vector<Values> CityTexts() const;
 

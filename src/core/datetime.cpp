@@ -1,6 +1,8 @@
 #include "datetime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -35,7 +37,15 @@ CalendarDate CivilFromDays(long long days) {
     return {year, month, day};
 }
 
+// 1 January of year 1 and the end of 31 December 9999: moments outside the calendar
+// are taken as its nearest end, so no date arithmetic leaves its range.
+constexpr double kFirstDay = -693593.0;
+constexpr double kEndOfLastDay = 2958465.0 + 86399999.0 / 86400000.0;
+
 long long TotalMSecs(TDateTime value) {
+    if (std::isnan(value))
+        value = 0.0;
+    value = std::clamp(value, kFirstDay, kEndOfLastDay);
     return RoundHalfEven(value * static_cast<double>(kMSecsPerDay));
 }
 
@@ -47,6 +57,13 @@ long long RoundHalfEven(double value) {
     constexpr double kMagic = 6755399441055744.0;
     if (std::fabs(value) < 2251799813685248.0)
         return static_cast<long long>((value + kMagic) - kMagic);
+    constexpr double kLimit = 9223372036854775807.0; // 2^63, the first double past the type
+    if (std::isnan(value))
+        return 0;
+    if (value >= kLimit)
+        return std::numeric_limits<long long>::max();
+    if (value < -kLimit)
+        return std::numeric_limits<long long>::min();
     const double lower = std::floor(value);
     const double fraction = value - lower;
     auto result = static_cast<long long>(lower);

@@ -30,7 +30,8 @@ struct ClockTime {
     friend bool operator==(const ClockTime&, const ClockTime&) = default;
 };
 
-// Nearest integer, ties to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+// Nearest integer, ties to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2); beyond the range of
+// long long the nearest end of it, NaN 0.
 long long RoundHalfEven(double value);
 
 // Integer division toward zero, as everywhere in this program where "div" is meant.
@@ -50,7 +51,8 @@ TDateTime EncodeTime(int hour, int minute, int second, int msec = 0);
 TDateTime EncodeDateTime(const CalendarDate& date, const ClockTime& time);
 
 // Both round to the nearest millisecond first, so a time a hair before midnight
-// decodes as 00:00 of the next day in both.
+// decodes as 00:00 of the next day in both. A moment before year 1 or after 9999 (or
+// NaN) decodes as the nearest end of the calendar (NaN as 0).
 CalendarDate DecodeDate(TDateTime value);
 ClockTime DecodeTime(TDateTime value);
 

@@ -1,17 +1,49 @@
 #include "settings.h"
 
+#include "problems.h"
+
+#include <exception>
+
+namespace {
+
+QString ValueProblem(const QString& name, const QString& problem) {
+    return QStringLiteral("The setting \"%1\" could not be read (%2); its default is used.")
+        .arg(name, problem);
+}
+
+// Runs one read of the store; whatever it throws becomes the default and a report.
+template <class Read, class Value> Value Guarded(const QString& name, Read read, Value fallback) {
+    try {
+        return read();
+    } catch (const SettingsError& error) {
+        ReportProblemOnce(ValueProblem(name, error.Message()));
+    } catch (const std::exception& error) {
+        ReportProblemOnce(ValueProblem(name, QString::fromLocal8Bit(error.what())));
+    }
+    return fallback;
+}
+
+} // namespace
+
 QString ReadRegString(const QString& key, const QString& name, const QString& defaultValue) {
-    return PlatformSettingsBackend().ReadString(key, name).value_or(defaultValue);
+    return Guarded(
+        name,
+        [&] { return PlatformSettingsBackend().ReadString(key, name).value_or(defaultValue); },
+        defaultValue);
 }
 
 int ReadRegInteger(const QString& key, const QString& name, int defaultValue) {
-    return PlatformSettingsBackend().ReadInteger(key, name).value_or(defaultValue);
+    return Guarded(
+        name,
+        [&] { return PlatformSettingsBackend().ReadInteger(key, name).value_or(defaultValue); },
+        defaultValue);
 }
 
 void ReadRegStrings(const QString& key, const QString& name, QStringList& target) {
-    target.clear();
-    if (auto strings = PlatformSettingsBackend().ReadStrings(key, name))
-        target = *strings;
+    target = Guarded(
+        name,
+        [&] { return PlatformSettingsBackend().ReadStrings(key, name).value_or(QStringList()); },
+        QStringList());
 }
 
 void WriteRegString(const QString& key, const QString& name, const QString& text) {
@@ -31,7 +63,9 @@ void DeleteRegValue(const QString& key, const QString& name) {
 }
 
 BinaryValue ReadRegBinary(const QString& key, const QString& name) {
-    return PlatformSettingsBackend().ReadBinary(key, name);
+    return Guarded(
+        name, [&] { return PlatformSettingsBackend().ReadBinary(key, name); },
+        BinaryValue{BinaryValue::Status::WrongType, {}});
 }
 
 void WriteRegBinary(const QString& key, const QString& name, const QByteArray& data) {

@@ -29,11 +29,15 @@ private:
     QString message_;
 };
 
+// Reading never throws: a value that cannot be read as the kind asked for (or a store
+// that cannot be read at all) gives the default, and the problem is reported once
+// (problems.h).
+
 QString ReadRegString(const QString& key, const QString& name, const QString& defaultValue);
 int ReadRegInteger(const QString& key, const QString& name, int defaultValue);
 // Empties `target`, then adds the stored strings in order (up to the first empty one).
-// Throws SettingsError ("Incorrect registry value type", "Error reading strings from
-// registry").
+// A value of another kind ("Incorrect registry value type") or one that cannot be read
+// ("Error reading strings from registry") leaves `target` empty and is reported.
 void ReadRegStrings(const QString& key, const QString& name, QStringList& target);
 void WriteRegString(const QString& key, const QString& name, const QString& text);
 void WriteRegInteger(const QString& key, const QString& name, int value);

@@ -4,6 +4,8 @@
 // program and the screen saver may write at the same moment without losing a value.
 // The start-with-the-session value is the desktop's autostart entry instead.
 #include "autostart.h"
+#include "datafile.h"
+#include "problems.h"
 #include "settings.h"
 #include "settingsbackend.h"
 
@@ -31,6 +33,32 @@ bool IsAutostart(const QString& key, const QString& name) {
     return key == RunKey && name == RunValueName;
 }
 
+// A store file we must not open: a pipe or device would block, a huge file would make
+// every call slow, and one we cannot read would be replaced by only the values written.
+QString StoreProblem() {
+    const QString problem = DataFileProblem(StorePath(), kSmallFileLimit);
+    return problem.isEmpty() ? problem
+                             : QStringLiteral("The settings file is not used: %1").arg(problem);
+}
+
+// For a read: false, with the problem reported, when every value reads as missing.
+bool StoreReadable() {
+    const QString problem = StoreProblem();
+    if (problem.isEmpty())
+        return true;
+    ReportProblemOnce(problem);
+    return false;
+}
+
+// For a write: false, with the problem reported, when the store must be left alone.
+bool StoreWritable() {
+    const QString problem = StoreProblem();
+    if (problem.isEmpty())
+        return true;
+    ReportProblemOnce(problem + QStringLiteral(" Changed settings are not saved."));
+    return false;
+}
+
 // One open of the store for one operation, closed (and written) when it goes.
 class Store {
 public:
@@ -53,23 +81,36 @@ public:
     std::optional<QString> ReadString(const QString& key, const QString& name) override {
         if (IsAutostart(key, name))
             return ReadAutostartProgram();
+        if (!StoreReadable())
+            return std::nullopt;
         Store store(key);
         if (!store->contains(name))
             return std::nullopt;
         const QVariant value = store->value(name);
         if (value.typeId() == QMetaType::QStringList) // text with commas, edited by hand
             return value.toStringList().join(QStringLiteral(", "));
+        // Numbers written in this run come back as numbers; binary data is no text.
+        if (value.typeId() == QMetaType::QByteArray || !value.canConvert<QString>())
+            throw SettingsError(QStringLiteral("Invalid data type for '%1'").arg(name));
         return value.toString();
     }
 
     std::optional<int> ReadInteger(const QString& key, const QString& name) override {
+        if (!StoreReadable())
+            return std::nullopt;
         Store store(key);
+        if (!store->contains(name))
+            return std::nullopt;
         bool ok = false;
         const int value = store->value(name).toInt(&ok);
-        return ok ? std::optional<int>(value) : std::nullopt;
+        if (!ok)
+            throw SettingsError(QStringLiteral("Invalid data type for '%1'").arg(name));
+        return value;
     }
 
     std::optional<QStringList> ReadStrings(const QString& key, const QString& name) override {
+        if (!StoreReadable())
+            return std::nullopt;
         Store store(key);
         if (!store->contains(name))
             return std::nullopt;
@@ -93,6 +134,8 @@ public:
     }
 
     BinaryValue ReadBinary(const QString& key, const QString& name) override {
+        if (!StoreReadable())
+            return {};
         Store store(key);
         if (!store->contains(name))
             return {};
@@ -107,14 +150,18 @@ public:
             WriteAutostartProgram(text);
             return;
         }
-        Store(key)->setValue(name, text);
+        if (StoreWritable())
+            Store(key)->setValue(name, text);
     }
 
     void WriteInteger(const QString& key, const QString& name, int value) override {
-        Store(key)->setValue(name, value);
+        if (StoreWritable())
+            Store(key)->setValue(name, value);
     }
 
     void WriteStrings(const QString& key, const QString& name, const QStringList& list) override {
+        if (!StoreWritable())
+            throw SettingsError(QStringLiteral("Error writing strings to registry"));
         Store store(key);
         store->setValue(name, list);
         if (!store.Flush())
@@ -122,7 +169,8 @@ public:
     }
 
     void WriteBinary(const QString& key, const QString& name, const QByteArray& data) override {
-        Store(key)->setValue(name, data);
+        if (StoreWritable())
+            Store(key)->setValue(name, data);
     }
 
     void DeleteValue(const QString& key, const QString& name) override {
@@ -130,7 +178,8 @@ public:
             RemoveAutostartEntry();
             return;
         }
-        Store(key)->remove(name);
+        if (StoreWritable())
+            Store(key)->remove(name);
     }
 };
 

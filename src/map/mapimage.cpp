@@ -1,8 +1,7 @@
 #include "mapimage.h"
 
+#include "datafile.h"
 #include "resample.h"
-
-#include <QFile>
 
 #include <csetjmp>
 #include <cstdio>
@@ -19,6 +18,19 @@ struct ErrorManager {
     std::jmp_buf jump{};
     char message[JMSG_LENGTH_MAX]{};
 };
+
+// A picture is held whole in memory, three bytes a pixel; the shipped maps are
+// 2048 x 1024. These bounds let a map four times as detailed in each direction through
+// and refuse a few hundred bytes that claim to be gigabytes.
+constexpr unsigned kMaxImageSide = 16384;
+constexpr unsigned long long kMaxImagePixels = 8192ULL * 4096ULL;
+// Bigger than any JPEG within those bounds needs to be.
+constexpr qint64 kMaxImageFileBytes = 256LL * 1024 * 1024;
+
+bool SizeAllowed(unsigned width, unsigned height) {
+    return width <= kMaxImageSide && height <= kMaxImageSide &&
+           static_cast<unsigned long long>(width) * height <= kMaxImagePixels;
+}
 
 [[noreturn]] void OnError(j_common_ptr info) {
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
@@ -42,6 +54,14 @@ bool DecodeInto(const QByteArray& bytes, Raster& raster, ErrorManager& errors) {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    if (!SizeAllowed(info.image_width, info.image_height)) { // before anything is allocated
+        std::snprintf(errors.message, sizeof errors.message,
+                      "the image is %u x %u pixels; at most %u pixels a side and %llu pixels "
+                      "in all are read",
+                      info.image_width, info.image_height, kMaxImageSide, kMaxImagePixels);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_EXT_BGR; // also turns grayscale into three equal bytes
     jpeg_start_decompress(&info);
     raster.Resize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
@@ -57,13 +77,15 @@ bool DecodeInto(const QByteArray& bytes, Raster& raster, ErrorManager& errors) {
 } // namespace
 
 std::optional<Raster> DecodeJpeg(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const DataFileRead read = ReadDataFile(path, kMaxImageFileBytes);
+    if (read.status != DataFileRead::Status::Read) {
         if (error)
-            *error = file.errorString();
+            *error = read.status == DataFileRead::Status::Missing
+                         ? QStringLiteral("No such file or directory")
+                         : read.error;
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = read.bytes;
     Raster raster;
     ErrorManager errors;
     if (bytes.isEmpty() || !DecodeInto(bytes, raster, errors)) {

@@ -1,9 +1,11 @@
 #include "reminderfile.h"
 
 #include "clock.h"
+#include "datafile.h"
 #include "dateformat.h"
 #include "numbers.h"
 #include "remindertext.h"
+#include "xmllist.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,32 +106,22 @@ void AppendElement(QByteArray& out, const char* name, const QString& text) {
 
 ReminderLoadResult LoadReminders(const QString& path) {
     ReminderLoadResult result;
-    QFile file(path);
-    if (!file.exists())
+    const DataFileRead read = ReadDataFile(path);
+    if (read.status == DataFileRead::Status::Missing)
         return result;
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.readError =
-            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    if (read.status == DataFileRead::Status::Refused) {
+        result.readError = read.error;
+        result.unread = true;
         return result;
     }
-    const QByteArray data = file.readAll();
-
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(data.constData(), static_cast<size_t>(data.size()),
-                        pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_auto);
-    if (!parsed) {
-        result.readError =
-            QStringLiteral("%1: %2 (at byte %3)")
-                .arg(QDir::toNativeSeparators(path), QString::fromUtf8(parsed.description()))
-                .arg(parsed.offset);
-    }
-    for (const pugi::xml_node& element : doc.document_element().children()) {
-        if (element.type() != pugi::node_element)
-            continue;
-        if (auto reminder = ReadReminder(element, result))
-            result.reminders.append(*reminder);
-    }
+    const QString fault =
+        ReadXmlList(read.bytes, pugi::parse_default | pugi::parse_ws_pcdata_single,
+                    pugi::encoding_auto, [&result](const XmlListEntry& entry) {
+                        if (auto reminder = ReadReminder(entry.element, result))
+                            result.reminders.append(*reminder);
+                    });
+    if (!fault.isEmpty())
+        result.readError = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), fault);
     return result;
 }
 

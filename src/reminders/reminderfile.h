@@ -15,8 +15,10 @@ struct ReminderLoadResult {
     // Elements below the root without a date, left out.
     int undated = 0;
     // The file could not be opened, or is not well-formed XML: the reader's message. The
-    // reminders read before the fault are kept.
+    // reminders read before and after the fault are kept.
     QString readError;
+    // Nothing could be read (no permission, not a regular file, too large).
+    bool unread = false;
 
     bool Complete() const { return badDates == 0 && undated == 0 && readError.isEmpty(); }
 };

@@ -45,7 +45,9 @@ void ReminderService::Load() {
     if (result.Complete())
         return;
     // What could not be read stays on disk in a copy before the file is replaced.
-    const QString copy = QFile::exists(path) ? KeepCopyOfReminderFile(path) : QString();
+    // A file that could not be read at all may be a pipe: no copy, it is left alone.
+    const QString copy =
+        QFile::exists(path) && !result.unread ? KeepCopyOfReminderFile(path) : QString();
     fileProtected_ = copy.isEmpty();
     ReportLoadProblems(result, copy);
 }
@@ -54,7 +56,7 @@ void ReminderService::ReportLoadProblems(const ReminderLoadResult& result, const
     QString text;
     if (!result.readError.isEmpty()) {
         text = tr("The reminders could not be read completely:\n%1\n\n"
-                  "The reminders read before the fault are kept.")
+                  "The reminders that could be read are kept.")
                    .arg(result.readError);
     } else {
         text = tr("Error occured while loading reminders, please contact the technical support");

@@ -1,8 +1,9 @@
 #include "dialcodefile.h"
 
+#include "datafile.h"
 #include "folders.h"
+#include "problems.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -74,10 +75,10 @@ QStringList DecodeDialCodeText(const QByteArray& bytes) {
 }
 
 QStringList LoadDialCodeLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return DecodeDialCodeText(file.readAll());
+    const DataFileRead read = ReadDataFile(path);
+    if (read.status == DataFileRead::Status::Refused)
+        ReportProblemOnce(QStringLiteral("The dial codes are not shown: %1").arg(read.error));
+    return DecodeDialCodeText(read.bytes);
 }
 
 std::optional<QString> FindDialCode(const QStringList& lines, const QString& key) {

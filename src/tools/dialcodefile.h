@@ -21,7 +21,7 @@ QStringList CountryDialCodes(const QStringList& countryCodeLines, const QString&
 
 // The lines of a text file: a byte-order mark selects UTF-8 or UTF-16, otherwise the
 // system's 8-bit encoding is used. CR LF, LF and CR all end a line. A missing or
-// unreadable file has no lines.
+// unreadable file has no lines; one that is no regular file or is too large is reported.
 QStringList LoadDialCodeLines(const QString& path);
 QStringList DecodeDialCodeText(const QByteArray& bytes);
 

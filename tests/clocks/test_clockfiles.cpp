@@ -2,10 +2,15 @@
 #include "clockvalues.h"
 #include "clockzone.h"
 
+#include "datafile.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -142,6 +147,9 @@ private slots:
         QTest::newRow("a whole day") << 1.0 << "1";
         QTest::newRow("UTC+13:45") << 13.75 / 24.0 << "0.572916666666667";
         QTest::newRow("tiny, still fixed-point") << 1e-7 << "0.0000001";
+        // No offset at all, but never written as hundreds of digits.
+        QTest::newRow("1e15") << 1e15 << "1e+15";
+        QTest::newRow("-1e308") << -1e308 << "-1e+308";
     }
     void formatTzd() {
         QFETCH(double, days);
@@ -365,6 +373,105 @@ private slots:
         QVERIFY(!read.error.isEmpty());
         WriteFile(path, "");
         QVERIFY(!LoadAClockList(path).error.isEmpty());
+    }
+
+    // A NUL byte, a stray "<" or cut-off markup in one entry costs that entry only: the
+    // entries before and after it are read, and the fault is reported.
+    void aBadSpotCostsOnlyItsOwnEntry_data() {
+        QTest::addColumn<QByteArray>("bad");
+        QTest::newRow("NUL byte") << QByteArray("Lima\0Peru", 9);
+        QTest::newRow("stray markup") << QByteArray("Lima <Peru");
+        QTest::newRow("unclosed element") << QByteArray("Lima</cityname><x>");
+    }
+    void aBadSpotCostsOnlyItsOwnEntry() {
+        QFETCH(QByteArray, bad);
+        TAClockInfo first = AnalogSample();
+        TAClockInfo middle = AnalogSample();
+        middle.cityname = QStringLiteral("MIDDLE");
+        TAClockInfo third = AnalogSample();
+        third.cityname = QStringLiteral("Lima, Peru");
+        TAClockInfo fourth = AnalogSample();
+        fourth.cityname = QStringLiteral("Oslo, Norway");
+        QByteArray bytes = AClockListBytes({&first, &middle, &third, &fourth});
+        bytes.replace("MIDDLE", bad);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("aclocks.dat"));
+        WriteFile(path, bytes);
+        const auto read = LoadAClockList(path);
+        QVERIFY(!read.error.isEmpty());
+        QVERIFY(!read.unread);
+        QCOMPARE(read.clocks.size(), std::size_t(3));
+        CompareAnalog(read.clocks[0], first);
+        CompareAnalog(read.clocks[1], third);
+        CompareAnalog(read.clocks[2], fourth);
+    }
+
+    void aBadSpotInEveryEntryStillEnds() {
+        TDClockInfo clock = DigitalSample();
+        std::vector<TDClockInfo> clocks(3000, clock);
+        QList<TDClockInfo*> list;
+        for (TDClockInfo& entry : clocks)
+            list << &entry;
+        QByteArray bytes = DClockListBytes(list);
+        bytes.replace("<dst>", QByteArray("<dst>\0", 6));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dclocks.dat"));
+        WriteFile(path, bytes);
+        const auto read = LoadDClockList(path);
+        QVERIFY(!read.error.isEmpty());
+        QVERIFY(read.clocks.empty()); // each entry holds a NUL byte
+    }
+
+    // Offsets past +-14 hours once reached the date arithmetic (undefined behaviour)
+    // and came back as a 309-digit number.
+    void anOffsetOutOfRangeReadsAsZeroAndIsReported_data() {
+        QTest::addColumn<QByteArray>("offset");
+        QTest::newRow("1e308 days") << QByteArray("1e308");
+        QTest::newRow("1e15 days") << QByteArray("1e15");
+        QTest::newRow("-15 hours") << QByteArray("-0.625");
+    }
+    void anOffsetOutOfRangeReadsAsZeroAndIsReported() {
+        QFETCH(QByteArray, offset);
+        TDClockInfo good = DigitalSample();
+        TDClockInfo odd = DigitalSample();
+        odd.cityname = QStringLiteral("Odd");
+        odd.tzd = 0.125;
+        QByteArray bytes = DClockListBytes({&good, &odd});
+        bytes.replace("<tzd>0.125</tzd>", "<tzd>" + offset + "</tzd>");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dclocks.dat"));
+        WriteFile(path, bytes);
+        const auto read = LoadDClockList(path);
+        QCOMPARE(read.clocks.size(), std::size_t(2));
+        QCOMPARE(read.clocks[0].tzd, good.tzd);
+        QCOMPARE(read.clocks[1].tzd, 0.0);
+        QVERIFY2(read.error.contains("Odd"), qPrintable(read.error));
+        QVERIFY(!read.unread);
+    }
+
+    void aFileThatMustNotBeReadIsUnread_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("over the limit") << "huge";
+    }
+    void aFileThatMustNotBeReadIsUnread() {
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("aclocks.dat"));
+        if (what == "pipe") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (what == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(kDataFileLimit + 1));
+        }
+        const auto read = LoadAClockList(path);
+        QVERIFY(read.unread);
+        QVERIFY(read.clocks.empty());
+        QVERIFY2(read.error.contains(QDir::toNativeSeparators(path)), qPrintable(read.error));
     }
 
     void saveReplacesTheWholeFile() {

@@ -1,5 +1,6 @@
 #include "clockfiles.h"
 #include "clocktestsupport.h"
+#include "datafile.h"
 #include "datelocale.h"
 #include "desktopclocks.h"
 #include "fakeclock.h"
@@ -9,12 +10,16 @@
 #include "untDClock.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 class TestDesktopClocks : public QObject {
     Q_OBJECT
@@ -140,6 +145,44 @@ private slots:
         QFile kept(copy);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), bytes);
+    }
+
+    // A file we could not read (here: over the size limit, or a pipe that would block)
+    // was once replaced at exit by the empty list we held: every clock lost.
+    void anUnreadFileIsNeverReplaced_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("over the size limit") << false;
+        QTest::newRow("a pipe") << true;
+    }
+    void anUnreadFileIsNeverReplaced() {
+        QFETCH(bool, pipe);
+        MessageCatcher messages;
+        QVERIFY(QDir().mkpath(data_));
+        if (pipe) {
+            QCOMPARE(mkfifo(QFile::encodeName(AFile()).constData(), 0600), 0);
+        } else {
+            WriteAnalog({Analog("Tokyo, Japan", 300, 200)});
+            QFile file(AFile());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(kDataFileLimit + 1)); // the clock, then zeros
+        }
+        const QFileInfo before(AFile());
+        WriteDigital({DigitalClock(folder_)});
+        {
+            auto clocks = Clocks();
+            clocks->LoadAndShow();
+            QCOMPARE(clocks->AClockList().size(), 0);
+            QCOMPARE(clocks->DClockList().size(), 1);
+            QCOMPARE(messages.messages.size(), 1);
+            QVERIFY(messages.messages[0].text.contains(AFile()));
+            QVERIFY(messages.messages[0].text.contains("left as it was"));
+            clocks->SaveAll();
+        }
+        const QFileInfo after(AFile());
+        QCOMPARE(after.isFile(), !pipe);
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(!QFile::exists(AFile() + QStringLiteral(".damaged")));
+        QCOMPARE(messages.messages.size(), 1); // saving says nothing more
     }
 
     void hideAllWithNoClocksOnlyInforms() {

@@ -1,15 +1,24 @@
 #include "citydata.h"
 #include "citydocument.h"
+#include "datafile.h"
 #include "folders.h"
+#include "problems.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <clocale>
 
+#include <sys/stat.h>
+
 namespace {
+
+QByteArray Nested(int depth, const QByteArray& inside = {}) {
+    return QByteArray("<x>").repeated(depth) + inside + QByteArray("</x>").repeated(depth);
+}
 
 QString CityXml(const QString& name, const QString& offset = "0", const QString& lon = "0",
                 const QString& lat = "0", const QString& rule = "0,0,0,0,0,0,0") {
@@ -287,6 +296,161 @@ private slots:
         doc.DropEmptyElements();
         QCOMPARE(doc.CityTexts().size(), std::size_t(1));
         QCOMPARE(doc.Cities(LongitudeSign::AsStored).at(0).name, QString("Kept"));
+    }
+
+    // An offset past +-14 hours, a latitude past the poles or a longitude past the date
+    // line is no place: the city is left out (and named once), the others are read.
+    void outOfRangeValuesLeaveTheCityOut_data() {
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("lon");
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("+14 h") << "+14"
+                               << "0"
+                               << "0" << true;
+        QTest::newRow("-12 h") << "-12"
+                               << "0"
+                               << "0" << true;
+        QTest::newRow("14.5 h") << "14.5"
+                                << "0"
+                                << "0" << false;
+        QTest::newRow("-14.25 h") << "-14.25"
+                                  << "0"
+                                  << "0" << false;
+        QTest::newRow("1e15 h") << "1e15"
+                                << "0"
+                                << "0" << false;
+        QTest::newRow("1e308 h") << "1e308"
+                                 << "0"
+                                 << "0" << false;
+        QTest::newRow("-1e308 h") << "-1e308"
+                                  << "0"
+                                  << "0" << false;
+        QTest::newRow("latitude 90") << "0"
+                                     << "0"
+                                     << "90" << true;
+        QTest::newRow("latitude 91") << "0"
+                                     << "0"
+                                     << "91" << false;
+        QTest::newRow("longitude -180") << "0"
+                                        << "-180"
+                                        << "0" << true;
+        QTest::newRow("longitude 181") << "0"
+                                       << "181"
+                                       << "0" << false;
+        QTest::newRow("longitude 2e9") << "0"
+                                       << "2000000000"
+                                       << "0" << false;
+    }
+    void outOfRangeValuesLeaveTheCityOut() {
+        QFETCH(QString, offset);
+        QFETCH(QString, lon);
+        QFETCH(QString, lat);
+        QFETCH(bool, kept);
+        QStringList reported;
+        SetProblemReporter([&reported](const QString& message) { reported << message; });
+        const QString path =
+            WriteCities(CityXml("Before, A", "1") + CityXml("Odd, B", offset, lon, lat) +
+                            CityXml("After, C", "-1"),
+                        "range.dat");
+        const CityLoadResult first = LoadCityData(path);
+        const CityLoadResult second = LoadCityData(path);
+        SetProblemReporter({});
+        QVERIFY(first.error.isEmpty());
+        QCOMPARE(first.cities.size(), std::size_t(kept ? 3 : 2));
+        QCOMPARE(first.cities.front().name, QString("Before, A"));
+        QCOMPARE(first.cities.back().name, QString("After, C"));
+        QCOMPARE(second.cities.size(), first.cities.size());
+        QCOMPARE(reported.size(), kept ? 0 : 1);
+        if (!kept)
+            QVERIFY(reported.first().contains("Odd, B"));
+        // The manager keeps the texts as they are, so saving loses nothing.
+        CityDocument doc;
+        QCOMPARE(doc.Load(path), CityDocument::LoadStatus::Loaded);
+        QCOMPARE(doc.CityTexts().size(), std::size_t(3));
+        QCOMPARE(doc.CityTexts()[1][1], offset);
+    }
+
+    // A million nested elements in one city once overflowed the stack when the city was
+    // deleted, and when empty elements were pruned.
+    void deepNestingIsRemovedAndPrunedWithoutRecursion() {
+        const int depth = 1'000'000;
+        const QString path = Write("<citydata>" + CityXml("Kept, A").toUtf8() +
+                                       "<city><name>Deep, B</name>" + Nested(depth, "<y/>") +
+                                       "</city><city>" + Nested(depth / 2) + "</city></citydata>",
+                                   "deep.dat");
+        CityDocument doc;
+        QCOMPARE(doc.Load(path), CityDocument::LoadStatus::Loaded);
+        QVERIFY(doc.RemoveFirst("Deep, B"));
+        doc.DropEmptyElements(); // the last city is a chain of empty elements
+        QCOMPARE(doc.CityTexts().size(), std::size_t(1));
+        const QString saved = dir_.filePath("deep-saved.dat");
+        QCOMPARE(doc.Save(saved), QString());
+        QVERIFY(QFileInfo(saved).size() < 2000);
+        QCOMPARE(LoadCityData(saved).cities.at(0).name, QString("Kept, A"));
+    }
+
+    // Indenting each level made 20,000 nested elements an 800 MB file.
+    void deepNestingIsSavedNoLargerThanItWasRead() {
+        const QByteArray deep = Nested(20'000, "text");
+        const QString path = Write("<citydata>" + CityXml("Kept, A").toUtf8() +
+                                       "<city><name>Deep, B</name>" + deep + "</city></citydata>",
+                                   "deep20k.dat");
+        CityDocument doc;
+        QCOMPARE(doc.Load(path), CityDocument::LoadStatus::Loaded);
+        doc.Append(Values("New, C"));
+        const QString saved = dir_.filePath("deep20k-saved.dat");
+        QCOMPARE(doc.Save(saved), QString());
+        QVERIFY(QFileInfo(saved).size() < QFileInfo(path).size() + 1000);
+        CityDocument reread;
+        QCOMPARE(reread.Load(saved), CityDocument::LoadStatus::Loaded);
+        QCOMPARE(reread.CityTexts().size(), std::size_t(3));
+        QCOMPARE(reread.CityTexts()[2], Values("New, C"));
+    }
+
+    // Pruning must not join two texts: "Paris<gone/>, France" read back as
+    // "Paris, France" after the empty element went.
+    void anEmptyElementBetweenTextsStays() {
+        const QString path = WriteCities(
+            "<city><name>Paris<gone/>, France</name><offset>1<z></z>.5</offset></city>" +
+                CityXml("Other, B") + "<city/>",
+            "merge.dat");
+        CityDocument doc;
+        QCOMPARE(doc.Load(path), CityDocument::LoadStatus::Loaded);
+        QVERIFY(doc.RemoveFirst("Other, B"));
+        doc.DropEmptyElements();
+        const QString saved = dir_.filePath("merge-saved.dat");
+        QCOMPARE(doc.Save(saved), QString());
+        const std::vector<TCityItem> cities = LoadCityData(saved).cities;
+        QCOMPARE(cities.size(), std::size_t(1));
+        QCOMPARE(cities[0].name, QString("Paris"));
+        QCOMPARE(cities[0].tzd, 1.0 / 24);
+    }
+
+    // A pipe would block the reader; a huge file is no city file.
+    void aFileThatMustNotBeReadIsRefused_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("over the limit") << "huge";
+    }
+    void aFileThatMustNotBeReadIsRefused() {
+        QFETCH(QString, what);
+        const QString path = dir_.filePath("refused-" + what + ".dat");
+        if (what == "pipe") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (what == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(kDataFileLimit + 1));
+        }
+        const CityLoadResult result = LoadCityData(path);
+        QVERIFY(result.cities.empty());
+        QVERIFY2(result.error.contains(QDir::toNativeSeparators(path)), qPrintable(result.error));
+        CityDocument doc;
+        QCOMPARE(doc.Load(path), CityDocument::LoadStatus::Failed);
     }
 
     void newDocumentStartsWithRoot() {

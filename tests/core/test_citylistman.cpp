@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 QString CityXml(const QString& name, const QString& offset = "+1",
@@ -172,7 +174,11 @@ private slots:
         QCOMPARE(TfrmCityListMan::IsValidNumber(text), valid);
         if (valid) {
             WriteCities(CityXml("A, B", text.trimmed()));
-            QCOMPARE(FileCities().at(0).tzd * 24, text.toDouble());
+            if (std::fabs(text.toDouble()) <= 14) {
+                QCOMPARE(FileCities().at(0).tzd * 24, text.toDouble());
+            } else { // no offset on earth: the readers leave the city out
+                QVERIFY(FileCities().empty());
+            }
         }
     }
 

@@ -39,6 +39,9 @@ private slots:
         QTest::newRow("seconds") << "nn:ss" << midnight << "05:09";
         QTest::newRow("other characters copied") << "[d] - x!" << evening << "[5] - x!";
         QTest::newRow("quoted text is literal") << "\"day\" d 'at' h" << evening << "day 5 at 19";
+        // Found by fuzzing: a moment far outside the calendar once overflowed a cast.
+        QTest::newRow("moment 1e300") << "yyyy-mm-dd hh:nn" << 1e300 << "9999-12-31 23:59";
+        QTest::newRow("moment -1e300") << "yyyy-mm-dd" << -1e300 << "0001-01-01";
     }
     void patterns() {
         QFETCH(QString, pattern);

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestDateTime : public QObject {
     Q_OBJECT
 private slots:
@@ -16,6 +18,11 @@ private slots:
         QTest::newRow("2.4999") << 2.4999 << 2LL;
         QTest::newRow("-40.7") << -40.7 << -41LL;
         QTest::newRow("40.7") << 40.7 << 41LL;
+        // Past the type's range: its nearest end, never undefined behaviour.
+        QTest::newRow("1e300") << 1e300 << std::numeric_limits<qlonglong>::max();
+        QTest::newRow("-infinity")
+            << -std::numeric_limits<double>::infinity() << std::numeric_limits<qlonglong>::min();
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0LL;
     }
     void roundHalfEven() {
         QFETCH(double, value);
@@ -79,6 +86,29 @@ private slots:
         const TDateTime t = EncodeDate(2024, 12, 31) + 1.0 - 1e-10;
         QCOMPARE(DecodeDate(t), (CalendarDate{2025, 1, 1}));
         QCOMPARE(DecodeTime(t), (ClockTime{0, 0, 0, 0}));
+    }
+
+    // A moment outside the calendar (an offset of 1e308 days once got this far) decodes
+    // as the calendar's nearest end.
+    void momentsOutsideTheCalendar_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("hour");
+        QTest::newRow("1e308") << 1e308 << 9999 << 12 << 31 << 23;
+        QTest::newRow("-1e15") << -1e15 << 1 << 1 << 1 << 0;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 1899 << 12 << 30 << 0;
+        QTest::newRow("last moment") << EncodeDate(9999, 12, 31) + 0.5 << 9999 << 12 << 31 << 12;
+    }
+    void momentsOutsideTheCalendar() {
+        QFETCH(double, value);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, hour);
+        QCOMPARE(DecodeDate(value), (CalendarDate{year, month, day}));
+        QCOMPARE(DecodeTime(value).hour, hour);
     }
 
     void daysInMonth() {

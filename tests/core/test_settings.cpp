@@ -147,15 +147,12 @@ private slots:
         QCOMPARE(list, QStringList{"a"});
     }
 
-    void listOfAnotherKindIsAnError() {
+    // Reading never throws: the list reads as empty and the problem is reported
+    // (test_settingskinds covers every kind).
+    void listOfAnotherKindReadsAsEmpty() {
         WriteRegBinary(SettingsKey, "List", QByteArray("\x01\x02", 2));
         QStringList list{"stale"};
-        try {
-            ReadRegStrings(SettingsKey, "List", list);
-            QFAIL("no error raised");
-        } catch (const SettingsError& error) {
-            QCOMPARE(error.Message(), QString("Incorrect registry value type"));
-        }
+        ReadRegStrings(SettingsKey, "List", list);
         QVERIFY(list.isEmpty());
     }
 

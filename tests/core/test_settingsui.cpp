@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <limits>
+
 class TestSettingsUi : public QObject {
     Q_OBJECT
 
@@ -74,6 +76,27 @@ private slots:
         const FontBlob blob = BlobFromFont({font, Qt::black});
         QCOMPARE(blob.font.height, -12);
         QCOMPARE(blob.font.weight, 400);
+    }
+
+    // Any stored height gives a usable font: the most negative integer once had its
+    // sign flipped (undefined behaviour).
+    void storedHeightIsBounded_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("-12") << -12 << 12;
+        QTest::newRow("12") << 12 << 12;
+        QTest::newRow("-1000") << -1000 << 1000;
+        QTest::newRow("-1001") << -1001 << 1000;
+        QTest::newRow("INT_MIN") << std::numeric_limits<int>::min() << 1000;
+        QTest::newRow("INT_MAX") << std::numeric_limits<int>::max() << 1000;
+    }
+    void storedHeightIsBounded() {
+        QFETCH(int, height);
+        QFETCH(int, pixels);
+        FontBlob blob;
+        blob.font.height = height;
+        blob.font.faceName = u"Liberation Sans";
+        QCOMPARE(FontFromBlob(blob).font.pixelSize(), pixels);
     }
 
     void systemColourComesFromThePalette() {

@@ -3,10 +3,13 @@
 #include "mapimage.h"
 #include "resample.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 Raster Uniform(int w, int h, std::uint8_t b, std::uint8_t g, std::uint8_t r) {
@@ -16,6 +19,24 @@ Raster Uniform(int w, int h, std::uint8_t b, std::uint8_t g, std::uint8_t r) {
             raster.Set(x, y, b, g, r);
     return raster;
 }
+// A small real JPEG whose frame header is changed to claim `width` x `height`.
+QByteArray JpegClaiming(int width, int height) {
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    if (frame < 0)
+        qFatal("no baseline frame header");
+    bytes[frame + 5] = char(height >> 8);
+    bytes[frame + 6] = char(height & 0xFF);
+    bytes[frame + 7] = char(width >> 8);
+    bytes[frame + 8] = char(width & 0xFF);
+    return bytes;
+}
+
 } // namespace
 
 class TestResample : public QObject {
@@ -172,6 +193,11 @@ private slots:
         QTest::newRow("missing") << QByteArray();
         QTest::newRow("not a jpeg") << QByteArray("hello");
         QTest::newRow("truncated header") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10);
+        // A few hundred bytes that claim gigabytes are refused before anything is
+        // allocated (once: an abort on bad_alloc, or seconds and a gigabyte).
+        QTest::newRow("65500 x 65500") << JpegClaiming(65500, 65500);
+        QTest::newRow("63487 x 2292") << JpegClaiming(63487, 2292);
+        QTest::newRow("16385 x 8") << JpegClaiming(16385, 8);
     }
     void brokenImagesAreReported() {
         QFETCH(QByteArray, content);
@@ -187,6 +213,14 @@ private slots:
         QVERIFY(!LoadMapImage(path, MapView::Europe, raster, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(raster.Width(), 2); // left as it was
+    }
+    void aPipeIsNoImage() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("day.jpg");
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QString error;
+        QVERIFY(!DecodeJpeg(path, &error));
+        QVERIFY2(error.contains("not a regular file"), qPrintable(error));
     }
 };
 

@@ -4,6 +4,8 @@
 #include "fakeclock.h"
 #include "reminderfixtures.h"
 
+#include "datafile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -189,6 +193,49 @@ private slots:
         QVERIFY(loaded.readError.contains("truncated.dat"));
         QVERIFY(loaded.reminders.size() >= 1);
         QCOMPARE(loaded.reminders.first(), Reminder("Tokyo, Japan", 2011, 3, 5, "09:05 PM", "one"));
+    }
+
+    // A NUL byte once ended the reading there: every reminder after it was dropped, and
+    // the rewritten file lost them. Now only the reminder holding it is lost.
+    void aNulByteCostsOnlyItsOwnReminder() {
+        const QByteArray whole = FileOf(
+            ReminderLines("05.03.2011", "09:05 PM", "Tokyo, Japan", "one") +
+            ReminderLines("06.03.2011", "10:00 AM", "Paris, France", QByteArray("t\0wo", 4)) +
+            ReminderLines("07.03.2011", "11:00 AM", "Lima, Peru", "three") +
+            ReminderLines("08.03.2011", "12:00 PM", "Oslo, Norway", "four"));
+        const ReminderLoadResult loaded = LoadReminders(Write(whole, "nul.dat"));
+        QVERIFY(loaded.readError.contains("nul.dat"));
+        QVERIFY(!loaded.unread);
+        QCOMPARE(loaded.reminders.first(), Reminder("Tokyo, Japan", 2011, 3, 5, "09:05 PM", "one"));
+        QCOMPARE(loaded.reminders.at(loaded.reminders.size() - 2),
+                 Reminder("Lima, Peru", 2011, 3, 7, "11:00 AM", "three"));
+        QCOMPARE(loaded.reminders.last(), Reminder("Oslo, Norway", 2011, 3, 8, "12:00 PM", "four"));
+    }
+
+    void aFileThatMustNotBeReadIsUnread_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("over the limit") << "huge";
+    }
+    void aFileThatMustNotBeReadIsUnread() {
+        QFETCH(QString, what);
+        const QString path = dir_.filePath("refused-" + what + ".dat");
+        if (what == "pipe") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (what == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(kDataFileLimit + 1));
+        }
+        const ReminderLoadResult loaded = LoadReminders(path);
+        QVERIFY(loaded.unread);
+        QVERIFY(loaded.reminders.isEmpty());
+        QVERIFY2(loaded.readError.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(loaded.readError));
+        QVERIFY(!loaded.Complete());
     }
 
     void notXmlAtAllIsAReadError() {

@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -24,6 +25,8 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -287,6 +290,22 @@ private slots:
         const QStringList copies = QDir(CityDataFolder()).entryList({"reminders.dat.unread-*"});
         QCOMPARE(copies.size(), 1);
         QCOMPARE(Read(CityDataFolder() + copies.first()), damaged);
+    }
+
+    // A pipe in place of the file once hung the start; an unread file must never be
+    // replaced by the empty list we hold.
+    void aPipeInPlaceOfTheFileIsLeftAlone() {
+        QCOMPARE(mkfifo(QFile::encodeName(FilePath()).constData(), 0600), 0);
+        MessageBoxCatcher boxes;
+        ReminderService service(&mainWindow_);
+        service.Load();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.first().contains("not a regular file"));
+        QVERIFY(boxes.texts.first().contains("left as it was"));
+        service.Save();
+        QVERIFY(QFileInfo(FilePath()).exists());
+        QVERIFY(!QFileInfo(FilePath()).isFile());
+        QVERIFY(QDir(CityDataFolder()).entryList({"reminders.dat.unread-*"}).isEmpty());
     }
 
     void aFailedSaveIsReportedOnceUntilSavingWorksAgain() {

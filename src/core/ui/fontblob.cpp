@@ -4,9 +4,14 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
+
+// Larger than any screen text needs; a stored height beyond it is taken as this.
+constexpr long long kMaxFontPixels = 1000;
 
 constexpr std::uint32_t kSystemColourFlag = 0xFF000000;
 constexpr double kLogicalDpi = 96.0;
@@ -82,8 +87,11 @@ FontWithColour FontFromBlob(const FontBlob& blob) {
     const LogFont& f = blob.font;
     FontWithColour result;
     result.font.setFamily(InstalledFamily(QString::fromStdU16String(f.faceName)));
-    if (f.height != 0)
-        result.font.setPixelSize(std::abs(f.height));
+    if (f.height != 0) {
+        // Widened first: the stored value may be the one integer that has no negation.
+        const long long pixels = std::llabs(static_cast<long long>(f.height));
+        result.font.setPixelSize(static_cast<int>(std::min<long long>(pixels, kMaxFontPixels)));
+    }
     result.font.setWeight(f.weight > 0 ? static_cast<QFont::Weight>(std::min(f.weight, 1000))
                                        : QFont::Normal);
     result.font.setItalic(f.italic != 0);

@@ -3,7 +3,8 @@
 #include "settingsblobs.h"
 #include "settingsui.h"
 
-// Between Qt's fonts and colours and the stored font layout.
+// Between Qt's fonts and colours and the stored font layout. A stored height of more than
+// 1000 pixels either way reads as 1000.
 // The family to ask for: `family` itself when installed, else the installed family made to
 // stand in for it (Arial: Liberation Sans; Tahoma: DejaVu Sans; ...). A family that is
 // not installed shows in the font dialog as a nameless "Sans Serif" without its styles.

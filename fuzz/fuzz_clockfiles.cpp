@@ -1,0 +1,40 @@
+// Both desktop clock files. Whatever the bytes, reading neither crashes nor hangs, and
+// the clocks read, once saved, read back the same.
+#include "clockfiles.h"
+#include "fuzzsupport.h"
+
+namespace {
+
+template <class Entry> QList<Entry*> Pointers(std::vector<Entry>& clocks) {
+    QList<Entry*> list;
+    for (Entry& clock : clocks)
+        list.append(&clock);
+    return list;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString path = InputAsFile(data, size, "clocks.dat");
+    auto analog = LoadAClockList(path);
+    auto digital = LoadDClockList(path);
+    const QByteArray analogBytes = AClockListBytes(Pointers(analog.clocks));
+    const QByteArray digitalBytes = DClockListBytes(Pointers(digital.clocks));
+
+    const QString saved =
+        InputAsFile(reinterpret_cast<const std::uint8_t*>(analogBytes.constData()),
+                    std::size_t(analogBytes.size()), "aclocks.dat");
+    auto analogAgain = LoadAClockList(saved);
+    Require(analogAgain.error.isEmpty(), "a saved analog file reads without error");
+    Require(AClockListBytes(Pointers(analogAgain.clocks)) == analogBytes,
+            "analog clocks read back the same");
+
+    const QString savedDigital =
+        InputAsFile(reinterpret_cast<const std::uint8_t*>(digitalBytes.constData()),
+                    std::size_t(digitalBytes.size()), "dclocks.dat");
+    auto digitalAgain = LoadDClockList(savedDigital);
+    Require(digitalAgain.error.isEmpty(), "a saved digital file reads without error");
+    Require(DClockListBytes(Pointers(digitalAgain.clocks)) == digitalBytes,
+            "digital clocks read back the same");
+    return 0;
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a TEMPORA_FUZZ build for a fixed time each, starting from the
+# seed inputs in fuzz/seeds (cut from our real files) and the regression inputs in
+# fuzz/regressions. Fails on the first crash, leak, hang or sanitizer report; the input
+# that caused it is left in fuzz-findings/ for a regression test.
+#   fuzz/run.sh BUILD_DIR [SECONDS_EACH]
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(cd "$1" && pwd)"
+seconds="${2:-60}"
+findings="$build/fuzz-findings"
+mkdir -p "$findings"
+
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=1:allocator_may_return_null=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export QT_QPA_PLATFORM=offscreen
+# The targets write each input to a scratch file: memory, not disk, where there is one.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
+status=0
+for seeds in "$here"/seeds/*/; do
+    name="$(basename "$seeds")"
+    target="$build/bin/fuzz_$name"
+    if [ ! -x "$target" ]; then
+        echo "missing fuzz target $target" >&2
+        exit 1
+    fi
+    corpus="$build/fuzz-corpus/$name"
+    mkdir -p "$corpus"
+    inputs=("$corpus" "$seeds")
+    if [ -d "$here/regressions/$name" ]; then inputs+=("$here/regressions/$name"); fi
+    start=$(date +%s)
+    if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+            -artifact_prefix="$findings/$name-" -print_final_stats=1 "${inputs[@]}" \
+            >"$build/fuzz-$name.log" 2>&1; then
+        echo "fuzz_$name FAILED after $(( $(date +%s) - start )) s; see $build/fuzz-$name.log" >&2
+        tail -40 "$build/fuzz-$name.log" >&2
+        status=1
+        continue
+    fi
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-$name.log" | grep -o '[0-9]*$' || echo "?")
+    echo "fuzz_$name: $(( $(date +%s) - start )) s, $runs inputs, no finding"
+done
+rm -rf "$TMPDIR"/tempora-fuzz-* # the targets' scratch files
+exit $status
