@@ -14,7 +14,10 @@ start=$(date +%s)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEMPORA_SANITIZE=ON \
       -DTEMPORA_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan
-ctest --test-dir build-asan --output-on-failure
+# Not repeated here: the source and packaging checks, and the tz comparison that starts
+# the program four hundred times (its code runs in test_shippedcities and test_citytime).
+ctest --test-dir build-asan --output-on-failure \
+      -E '^(formatting|windows_sources|e2e_package|packaging_metadata|times_vs_zoneinfo)$'
 echo "sanitizer build and suite: $(( $(date +%s) - start )) s"
 
 start=$(date +%s)
