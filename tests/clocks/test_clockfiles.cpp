@@ -3,14 +3,13 @@
 #include "clockzone.h"
 
 #include "datafile.h"
+#include "refusedfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -449,25 +448,12 @@ private slots:
         QVERIFY(!read.unread);
     }
 
-    void aFileThatMustNotBeReadIsUnread_data() {
-        QTest::addColumn<QString>("what");
-        QTest::newRow("pipe") << "pipe";
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("over the limit") << "huge";
-    }
+    void aFileThatMustNotBeReadIsUnread_data() { AddRefusedFileRows(); }
     void aFileThatMustNotBeReadIsUnread() {
         QFETCH(QString, what);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aclocks.dat"));
-        if (what == "pipe") {
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (what == "folder") {
-            QVERIFY(QDir().mkpath(path));
-        } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(kDataFileLimit + 1));
-        }
+        QVERIFY(MakeRefusedFile(path, what, kDataFileLimit));
         const auto read = LoadAClockList(path);
         QVERIFY(read.unread);
         QVERIFY(read.clocks.empty());

@@ -3,6 +3,7 @@
 #include "datafile.h"
 #include "folders.h"
 #include "problems.h"
+#include "refusedfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +12,6 @@
 #include <QTest>
 
 #include <clocale>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -428,24 +427,11 @@ private slots:
     }
 
     // A pipe would block the reader; a huge file is no city file.
-    void aFileThatMustNotBeReadIsRefused_data() {
-        QTest::addColumn<QString>("what");
-        QTest::newRow("pipe") << "pipe";
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("over the limit") << "huge";
-    }
+    void aFileThatMustNotBeReadIsRefused_data() { AddRefusedFileRows(); }
     void aFileThatMustNotBeReadIsRefused() {
         QFETCH(QString, what);
         const QString path = dir_.filePath("refused-" + what + ".dat");
-        if (what == "pipe") {
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (what == "folder") {
-            QVERIFY(QDir().mkpath(path));
-        } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(kDataFileLimit + 1));
-        }
+        QVERIFY(MakeRefusedFile(path, what, kDataFileLimit));
         const CityLoadResult result = LoadCityData(path);
         QVERIFY(result.cities.empty());
         QVERIFY2(result.error.contains(QDir::toNativeSeparators(path)), qPrintable(result.error));

@@ -55,9 +55,9 @@ cat "$E2E_DIR/helper.log"
 grep -q "^popup: It is now 09:05 PM in Tokyo, Japan" "$E2E_DIR/helper.log" ||
     fail "the reminder did not pop up"
 [ -n "$stream" ] || fail "no stream of the program reached the sink"
-grep -E "Sample Specification|application.name" <<<"$stream"
+grep -E "Sample Spec|application.name" <<<"$stream"
 # The shipped sounds are 16-bit mono at 22050 Hz, and the stream plays them as they are.
-grep -q "Sample Specification: s16le 1ch 22050Hz" <<<"$stream" ||
+grep -qE "Sample Spec[a-z]*: s16le 1ch 22050Hz" <<<"$stream" ||
     fail "the stream is not in the sound file's format"
 # loudness FILE: seconds above the silence threshold and the peak of 16-bit mono samples
 loudness() {

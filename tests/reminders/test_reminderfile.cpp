@@ -5,6 +5,7 @@
 #include "reminderfixtures.h"
 
 #include "datafile.h"
+#include "refusedfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -212,24 +211,11 @@ private slots:
         QCOMPARE(loaded.reminders.last(), Reminder("Oslo, Norway", 2011, 3, 8, "12:00 PM", "four"));
     }
 
-    void aFileThatMustNotBeReadIsUnread_data() {
-        QTest::addColumn<QString>("what");
-        QTest::newRow("pipe") << "pipe";
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("over the limit") << "huge";
-    }
+    void aFileThatMustNotBeReadIsUnread_data() { AddRefusedFileRows(); }
     void aFileThatMustNotBeReadIsUnread() {
         QFETCH(QString, what);
         const QString path = dir_.filePath("refused-" + what + ".dat");
-        if (what == "pipe") {
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (what == "folder") {
-            QVERIFY(QDir().mkpath(path));
-        } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(kDataFileLimit + 1));
-        }
+        QVERIFY(MakeRefusedFile(path, what, kDataFileLimit));
         const ReminderLoadResult loaded = LoadReminders(path);
         QVERIFY(loaded.unread);
         QVERIFY(loaded.reminders.isEmpty());
