@@ -112,16 +112,10 @@ QComboBox* MakeZoneList(QWidget* parent) {
     return list;
 }
 
+// Hours in the shortest form the file uses: "+5.75", "-3.5", "0".
 QString OffsetHoursText(int seconds) {
-    if (seconds == 0)
-        return QStringLiteral("0");
-    const QString hours = QString::number(seconds / 3600.0, 'f', 2);
-    QString text = hours;
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    return seconds > 0 ? u'+' + text : text;
+    const QString hours = QString::number(seconds / 3600.0, 'g', 6);
+    return seconds > 0 ? u'+' + hours : hours;
 }
 
 } // namespace
