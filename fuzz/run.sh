@@ -8,6 +8,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "$1" && pwd)"
 seconds="${2:-60}"
+# A fixed seed makes a run repeatable: what CI finds, a longer local run with the same
+# seed finds first. FUZZ_SEED=0 lets libFuzzer pick one.
+seed="${FUZZ_SEED:-1}"
 findings="$build/fuzz-findings"
 mkdir -p "$findings"
 
@@ -30,7 +33,7 @@ for seeds in "$here"/seeds/*/; do
     inputs=("$corpus" "$seeds")
     if [ -d "$here/regressions/$name" ]; then inputs+=("$here/regressions/$name"); fi
     start=$(date +%s)
-    if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+    if ! "$target" -seed="$seed" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
             -artifact_prefix="$findings/$name-" -print_final_stats=1 "${inputs[@]}" \
             >"$build/fuzz-$name.log" 2>&1; then
         echo "fuzz_$name FAILED after $(( $(date +%s) - start )) s; see $build/fuzz-$name.log" >&2

@@ -248,9 +248,10 @@ void CityDocument::Append(const Values& values) {
 }
 
 pugi::xml_node CityDocument::FindFirst(const QString& name) {
-    const QByteArray wanted = name.toUtf8();
+    // Compared as the list shows it: a name with bytes that are not UTF-8 is shown (and
+    // asked for) with replacement characters, which never equal its raw bytes.
     for (pugi::xml_node node : doc_.document_element().children()) {
-        if (IsCity(node) && wanted == node.child("name").text().get())
+        if (IsCity(node) && name == Text(node.child("name")))
             return node;
     }
     return {};

@@ -4,10 +4,29 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 QString Named(const QString& path, const QString& problem) {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), problem);
+}
+
+// Reads in pieces: asking QFile for the limit at once allocates and clears all of it,
+// 16 MB for every small file. The file may have grown since it was looked at, so the
+// limit still holds.
+QByteArray ReadUpTo(QFile& file, qint64 maxBytes) {
+    QByteArray bytes;
+    bytes.reserve(std::min(file.size(), maxBytes));
+    char piece[64 * 1024];
+    while (bytes.size() < maxBytes) {
+        const qint64 wanted = std::min<qint64>(sizeof piece, maxBytes - bytes.size());
+        const qint64 got = file.read(piece, wanted);
+        if (got <= 0)
+            break;
+        bytes.append(piece, got);
+    }
+    return bytes;
 }
 
 } // namespace
@@ -40,8 +59,7 @@ DataFileRead ReadDataFile(const QString& path, qint64 maxBytes) {
         result.error = Named(path, file.errorString());
         return result;
     }
-    // The file may have grown since it was looked at: never read past the limit.
-    result.bytes = file.read(maxBytes + 1);
+    result.bytes = ReadUpTo(file, maxBytes + 1);
     if (result.bytes.size() > maxBytes) {
         result.error = Named(
             path, QStringLiteral("more than the %1 bytes such a file may have").arg(maxBytes));

@@ -288,6 +288,20 @@ private slots:
         QCOMPARE(doc.CityTexts().at(0), Values("Bare"));
     }
 
+    // The manager looks a city up by the name it lists; bytes that are not UTF-8 list as
+    // replacement characters, and that city can still be changed and deleted.
+    void aNameThatIsNotUtf8CanBeFoundAgain() {
+        CityDocument doc;
+        QCOMPARE(doc.Load(Write("<citydata><city><name>Bad\xff\xfe name</name></city>" +
+                                CityXml("Kept").toUtf8() + "</citydata>")),
+                 CityDocument::LoadStatus::Loaded);
+        const QString listed = doc.CityTexts().at(0)[0];
+        QVERIFY(listed.contains(QChar::ReplacementCharacter));
+        QVERIFY(doc.UpdateFirst(listed, Values(listed, "+3")));
+        QVERIFY(doc.RemoveFirst(listed));
+        QCOMPARE(doc.CityTexts().size(), std::size_t(1));
+    }
+
     void dropEmptyElements() {
         CityDocument doc;
         QCOMPARE(doc.Load(WriteCities("<city/>" + CityXml("Kept") + "<city></city>")),
