@@ -17,6 +17,7 @@ mkdir -p "$findings"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=1:allocator_may_return_null=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen
+export QT_HASH_SEED=0 # Qt's hashes in the same order every run, so a seed repeats a run
 # The targets write each input to a scratch file: memory, not disk, where there is one.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 

@@ -1,12 +1,15 @@
 #include "commandtime.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QTimeZone>
 
 std::optional<qint64> ParseUtcArgument(const QString& text) {
     // Only the plain form: an offset or "Z" would silently change what UTC means here.
+    static const QRegularExpression plain(
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}(:\\d{2})?$"));
     const QString trimmed = text.trimmed();
-    if (trimmed.size() < 16 || trimmed.size() > 19 || trimmed.at(10) != u'T')
+    if (!plain.match(trimmed).hasMatch())
         return std::nullopt;
     QDateTime at = QDateTime::fromString(trimmed, Qt::ISODate);
     if (!at.isValid())

@@ -2,10 +2,9 @@
 
 #include "citysource.h"
 #include "clock.h"
-#include "commandtime.h"
+#include "commandline.h"
 #include "localtime.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 
@@ -67,39 +66,18 @@ bool IsTimesCommand(int argc, char* argv[]) {
 
 int RunTimesCommand(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addOptions({
-        {QStringLiteral("times"), QStringLiteral("Print each city's local time.")},
-        {QStringLiteral("utc"), QStringLiteral("The moment (default: now)."),
-         QStringLiteral("YYYY-MM-DDTHH:MM")},
-        {QStringLiteral("cities"), QStringLiteral("The cities (default: every city)."),
-         QStringLiteral("Name;Name;...")},
-    });
-    if (!parser.parse(QCoreApplication::arguments()))
-        return Fail(parser.errorText(), 2);
-    if (!parser.positionalArguments().isEmpty())
-        return Fail(QStringLiteral("unexpected argument: ") + parser.positionalArguments().first(),
-                    2);
-    qint64 utcMsecs = 0;
-    if (parser.isSet(QStringLiteral("utc"))) {
-        const std::optional<qint64> at = ParseUtcArgument(parser.value(QStringLiteral("utc")));
-        if (!at)
-            return Fail(kUtcArgumentProblem, 2);
-        utcMsecs = *at;
-    } else {
-        utcMsecs = std::llround((CurrentClock().NowUtc() - kUnixEpochDays) *
-                                static_cast<double>(kMSecsPerDay));
-    }
+    const ParsedCommand<TimesRequest> parsed = ParseTimesCommand(QCoreApplication::arguments());
+    if (!parsed.request)
+        return Fail(parsed.problem, 2);
+    const qint64 utcMsecs = parsed.request->utcMsecs.value_or(std::llround(
+        (CurrentClock().NowUtc() - kUnixEpochDays) * static_cast<double>(kMSecsPerDay)));
 
     const CityLoadResult loaded = LoadCitiesForDisplay();
     if (!loaded.error.isEmpty())
         return Fail(loaded.error, 1);
     std::vector<const TCityItem*> chosen;
-    if (parser.isSet(QStringLiteral("cities"))) {
-        for (const QString& part : parser.value(QStringLiteral("cities")).split(u';')) {
-            const QString name = part.trimmed();
-            if (name.isEmpty())
-                continue;
+    if (parsed.request->cities) {
+        for (const QString& name : *parsed.request->cities) {
             const std::vector<const TCityItem*> found = CitiesNamed(name, loaded.cities);
             if (found.empty())
                 return Fail(QStringLiteral("unknown city: ") + name, 2);
