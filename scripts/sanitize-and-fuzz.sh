@@ -12,7 +12,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 start=$(date +%s)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEMPORA_SANITIZE=ON \
-      -DTEMPORA_BUILD_BENCH=OFF >/dev/null
+      -DTEMPORA_BUILD_BENCH=OFF
 cmake --build build-asan
 # Not repeated here: the source and packaging checks, and the tz comparison that starts
 # the program four hundred times (its code runs in test_shippedcities and test_citytime).
@@ -22,7 +22,7 @@ echo "sanitizer build and suite: $(( $(date +%s) - start )) s"
 
 start=$(date +%s)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DTEMPORA_FUZZ=ON -DTEMPORA_BUILD_TESTS=OFF -DTEMPORA_BUILD_BENCH=OFF >/dev/null
+      -DTEMPORA_FUZZ=ON -DTEMPORA_BUILD_TESTS=OFF -DTEMPORA_BUILD_BENCH=OFF
 cmake --build build-fuzz --target fuzzers
 bash fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-60}"
 echo "fuzzing: $(( $(date +%s) - start )) s"

@@ -106,20 +106,8 @@ void TWorldClock::BuildWindow() {
     });
 }
 
-void TWorldClock::CheckBasicFiles() {
-    QDir().mkpath(CityDataFolder());
-    for (const char* name : {"citydata.dat", "reminders.dat"}) {
-        const QString target = CityDataFolder() + QLatin1String(name);
-        const QString source = ProgramFolder() + QLatin1String(name);
-        if (!QFile::exists(target) && QFile::exists(source)) {
-            QFile::copy(source, target); // never over a file the user already has
-            QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        }
-    }
-}
-
 void TWorldClock::FormCreate() {
-    CheckBasicFiles();
+    CheckBasicFiles({QStringLiteral("citydata.dat"), QStringLiteral("reminders.dat")});
     reminders_ = new ReminderService(this);
     reminders_->Load();
     options_.dateAlignment = ReadSetting(Settings::DesktopDateTimePosition);

@@ -76,7 +76,6 @@ protected:
 
 private:
     void FormCreate();
-    void CheckBasicFiles();
     void BuildWindow();
     void ConnectCommands();
     void ConnectMapCommands();

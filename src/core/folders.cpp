@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 QString CityDataFolder() {
@@ -25,4 +26,16 @@ QString ProgramFolder() {
 #else
     return programDir + u'/';
 #endif
+}
+
+void CheckBasicFiles(const QStringList& names) {
+    QDir().mkpath(CityDataFolder());
+    for (const QString& name : names) {
+        const QString target = CityDataFolder() + name;
+        const QString source = ProgramFolder() + name;
+        if (!QFile::exists(target) && QFile::exists(source)) {
+            QFile::copy(source, target);
+            QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
 }

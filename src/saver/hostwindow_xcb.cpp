@@ -1,6 +1,7 @@
 #include "hostwindow.h"
 
 #include "fatalerror.h"
+#include "folders.h"
 #include "saverscene.h"
 #include "saversettings.h"
 #include "xcbwindowview.h"
@@ -17,7 +18,7 @@ int RunInHostWindow(const SaverLaunch& launch) {
         std::fprintf(stderr, "temporasave: %s\n", qPrintable(problem));
         return 1;
     }
-    CheckBasicFiles();
+    CheckBasicFiles({QStringLiteral("citydata.dat")});
     XcbWindowView* target = view.get();
     SaverScene scene([target] { return target->Size(); });
     QObject::connect(&scene, &SaverScene::ViewDrawn, target,
@@ -29,7 +30,7 @@ int RunInHostWindow(const SaverLaunch& launch) {
     });
     QObject::connect(target, &XcbWindowView::Resized, &scene, [&scene] { scene.DoWindowSize(0); });
     QObject::connect(target, &XcbWindowView::Gone, [] { QCoreApplication::exit(0); });
-    const std::unique_ptr<TWCSettings> settings = LoadSaverSettings(scene);
+    LoadSaverOptions(scene);
     scene.Start();
     return QCoreApplication::exec();
 }

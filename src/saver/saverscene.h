@@ -1,11 +1,10 @@
 #pragma once
 
 #include "clockloop.h"
-#include "hotkeyservice.h"
 #include "mapview.h"
+#include "options.h"
 #include "raster.h"
 #include "shading.h"
-#include "wcsettings.h"
 
 #include <QImage>
 #include <QObject>
@@ -18,7 +17,7 @@ class QTimer;
 // The screen saver's map: the shaded world with the stored cities, at the size of
 // whatever shows it, kept up to date by the main program's clock loop without its tray,
 // balloon and wallpaper duties. Whatever shows it repaints on ViewDrawn().
-class SaverScene : public QObject, public ClockLoopHost, public SettingsHost {
+class SaverScene : public QObject, public ClockLoopHost {
     Q_OBJECT
 public:
     // `surfaceSize` gives the size in pixels of what shows the map, asked whenever the
@@ -54,13 +53,10 @@ public:
     void WriteWallpaper(TDateTime) override {}
     void UpdateTray(TDateTime, const QString&, const QString&) override {}
 
-    // SettingsHost. The map always takes the whole surface: the stored window size
-    // does not count here.
-    void DoWindowSize(int sizeIndex) override;
-    void RequestRebuildAndRedraw() override;
-    void ApplyWallpaperMode() override {}
-    void ShowTestBalloon() override {}
-    HotKeyService& HotKeys() override { return noHotKeys_; }
+    // Sizes the map to the whole surface (the main window's stored size does not count
+    // here) and asks the next tick to shade and draw it.
+    void DoWindowSize(int sizeIndex);
+    void RequestRebuildAndRedraw();
 
 signals:
     void ViewDrawn();
@@ -73,7 +69,6 @@ private:
     Raster view_;
     ClockLoop loop_;
     QTimer* timer_ = nullptr;
-    NoHotKeys noHotKeys_{QStringLiteral("The screensaver has no hot keys.")};
     MapViewOptions options_;
     FontWithColour cityFont_;
     FontWithColour dateFont_;

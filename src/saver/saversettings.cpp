@@ -1,12 +1,9 @@
 #include "saversettings.h"
 
 #include "citytable.h"
-#include "folders.h"
+#include "options.h"
 #include "saverscene.h"
 #include "settings.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <cstdio>
 
@@ -16,40 +13,27 @@ void Report(const QString& problem) {
     std::fprintf(stderr, "temporasave: %s\n", qPrintable(problem));
 }
 
-// Options the store could not give: the defaults, and the default cities.
-void UseDefaults(SaverScene& scene) {
-    QStringList names = DefaultDisplayCities();
-    names.sort();
-    FillDisplayTable(names, CityTable(), MapCityTable());
-    scene.UseOptions(LoadedOptions{});
+void UseOptions(SaverScene& scene, const LoadedOptions& options, const QStringList& cities) {
+    FillDisplayTable(cities, CityTable(), MapCityTable());
+    scene.UseOptions(options);
     scene.DoWindowSize(0);
 }
 
 } // namespace
 
-void CheckBasicFiles() {
-    QDir().mkpath(CityDataFolder());
-    const QString target = CityDataFolder() + QStringLiteral("citydata.dat");
-    const QString source = ProgramFolder() + QStringLiteral("citydata.dat");
-    if (!QFile::exists(target) && QFile::copy(source, target))
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-}
-
-std::unique_ptr<TWCSettings> LoadSaverSettings(SaverScene& scene) {
-    auto settings = std::make_unique<TWCSettings>(scene);
-    TWCSettings* component = settings.get();
-    QObject::connect(component, &TWCSettings::OptionsLoaded, &scene,
-                     [&scene, component] { scene.UseOptions(component->Options()); });
+void LoadSaverOptions(SaverScene& scene) {
     try {
-        const QString cityFileProblem = component->FormCreate();
-        if (!cityFileProblem.isEmpty()) {
-            // A city file that cannot be read: the map without cities, the options as stored.
-            Report(cityFileProblem);
-            component->InitSettings();
-        }
+        // A city file that cannot be read: the map without cities, the options as stored.
+        const CityLoadResult loaded = LoadCityData();
+        SetCityTable(loaded.cities);
+        if (!loaded.error.isEmpty())
+            Report(loaded.error);
+        UseOptions(scene, LoadOptions(), LoadDisplayCityNames(true));
     } catch (const SettingsError& error) {
+        // Options the store could not give: the defaults, and the default cities.
         Report(error.Message());
-        UseDefaults(scene);
+        QStringList names = DefaultDisplayCities();
+        names.sort();
+        UseOptions(scene, LoadedOptions{}, names);
     }
-    return settings;
 }

@@ -3,6 +3,7 @@
 // ends at once. Under XScreenSaver ("--root", "--window-id") it draws into the window
 // XScreenSaver gives it.
 #include "apptitle.h"
+#include "folders.h"
 #include "hostwindow.h"
 #include "savercommand.h"
 #include "saversettings.h"
@@ -26,9 +27,9 @@ void ShowConfigurationMessage() {
 }
 
 int RunFullScreen() {
-    CheckBasicFiles();
+    CheckBasicFiles({QStringLiteral("citydata.dat")});
     TScreenSaverWindow window;
-    const std::unique_ptr<TWCSettings> settings = LoadSaverSettings(window.Scene());
+    LoadSaverOptions(window.Scene());
     window.showFullScreen();
     return QApplication::exec();
 }

@@ -45,13 +45,12 @@ class TestSaverWindow : public QObject {
 
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<TScreenSaverWindow> window_;
-    std::unique_ptr<TWCSettings> settings_;
 
     // As the program starts: first-run files, the window, then the settings component.
     void Start() {
-        CheckBasicFiles();
+        CheckBasicFiles({QStringLiteral("citydata.dat")});
         window_ = std::make_unique<TScreenSaverWindow>();
-        settings_ = LoadSaverSettings(window_->Scene());
+        LoadSaverOptions(window_->Scene());
     }
 
     void StartShown() {
@@ -75,10 +74,7 @@ private slots:
         SetCityTable({});
     }
 
-    void cleanup() {
-        settings_.reset();
-        window_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     void firstRunCopiesTheCityFile() {
         Start();
@@ -158,7 +154,7 @@ private slots:
     void aWideScreenIsFilled() {
         FakeClock clock(kNoonUtc);
         SaverScene scene([] { return QSize(1920, 1080); });
-        const std::unique_ptr<TWCSettings> settings = LoadSaverSettings(scene);
+        LoadSaverOptions(scene);
         scene.TimerTimer();
         const QImage image = scene.Image();
         QCOMPARE(image.size(), QSize(1920, 1080));

@@ -1,7 +1,7 @@
 #include "settingsui.h"
 
-#include "fontblob.h"
 #include "settings.h"
+#include "settingsblobs.h"
 
 #include <QWidget>
 
@@ -16,19 +16,6 @@ WindowState StateOf(const QWidget* window) {
 }
 
 } // namespace
-
-FontWithColour ReadRegFont(const QString& key, const QString& name,
-                           const FontWithColour& designed) {
-    const BinaryValue value = ReadRegBinary(key, name);
-    if (value.status != BinaryValue::Status::Present)
-        return designed;
-    const std::optional<FontBlob> blob = DecodeFontBlob(value.data);
-    return blob ? FontFromBlob(*blob) : designed;
-}
-
-void WriteRegFont(const QString& key, const QString& name, const FontWithColour& font) {
-    WriteRegBinary(key, name, EncodeFontBlob(BlobFromFont(font)));
-}
 
 void ReadRegWindowPos(const QString& key, const QString& name, QWidget* window, bool withSize) {
     const BinaryValue value = ReadRegBinary(key, name);
@@ -61,14 +48,6 @@ void WriteRegWindowPos(const QString& key, const QString& name, const QWidget* w
     const WindowPosBlob blob = WindowPosToStore(previous, StateOf(window), topLeft.y(), topLeft.x(),
                                                 window->width(), window->height(), withSize);
     WriteRegBinary(key, name, EncodeWindowPosBlob(blob));
-}
-
-FontWithColour ReadSetting(const FontSetting& setting, const FontWithColour& designed) {
-    return ReadRegFont(SettingsKey, QLatin1String(setting.name), designed);
-}
-
-void WriteSetting(const FontSetting& setting, const FontWithColour& font) {
-    WriteRegFont(SettingsKey, QLatin1String(setting.name), font);
 }
 
 void ReadSetting(const WindowPosSetting& setting, QWidget* window) {

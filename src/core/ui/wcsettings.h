@@ -2,7 +2,7 @@
 
 #include "citydata.h"
 #include "hotkeyservice.h"
-#include "mapfonts.h"
+#include "options.h"
 
 #include <QDialog>
 
@@ -13,26 +13,6 @@ class QKeySequenceEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
-
-// The options as the last load or apply left them, for the main window to bring into
-// effect (menus, checks, buttons, tray, map).
-struct LoadedOptions {
-    bool screenSaver = false;
-    bool showDate = false;
-    bool showTips = true;
-    bool showUtc = false;
-    int mapView = 0;
-    bool shading = true;
-    bool dateLine = false;
-    bool balloon = false;
-    bool wallpaper = false;
-    bool wallpaperFullHeight = false;
-    bool showTimes = true;
-    bool removeWallpaperOnExit = true;
-    bool startMinimized = false;
-    bool showPopup = false;
-    MapFonts fonts;
-};
 
 // What the options act on in the main window.
 class SettingsHost {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "citydata.h"
+#include "fontsettings.h"
 #include "projection.h"
 #include "raster.h"
-#include "settingsui.h"
 #include "sun.h"
 
 #include <QPoint>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "fontsettings.h"
 #include "settingsblobs.h"
-#include "settingsui.h"
 
 // Between Qt's fonts and colours and the stored font layout. A stored height of more than
 // 1000 pixels either way reads as 1000.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settingsui.h"
+#include "fontsettings.h"
 
 // The four fonts of the map, each with its colour.
 struct MapFonts {

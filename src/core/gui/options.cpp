@@ -1,0 +1,31 @@
+#include "options.h"
+
+#include "citytable.h"
+#include "settings.h"
+
+LoadedOptions LoadOptions() {
+    LoadedOptions options;
+    options.showPopup = ReadFlag(Settings::ShowPopup);
+    options.screenSaver = ReadSetting(Settings::SetScreenSave) != 0;
+    options.fonts = ReadMapFonts();
+    options.showDate = ReadFlag(Settings::ShowDate);
+    options.showTips = ReadFlag(Settings::ShowTips);
+    options.showUtc = ReadFlag(Settings::ShowUtc);
+    options.mapView = ReadSetting(Settings::MapView);
+    options.shading = ReadFlag(Settings::ShowShadow);
+    options.dateLine = ReadFlag(Settings::ShowDateLine);
+    options.balloon = ReadFlag(Settings::ShowBalloon);
+    options.wallpaper = ReadFlag(Settings::DesktopWallpaper);
+    options.wallpaperFullHeight = ReadFlag(Settings::DesktopFullHeight);
+    options.showTimes = ReadFlag(Settings::DesktopShowTimes);
+    options.removeWallpaperOnExit = ReadFlag(Settings::DesktopRemoveOnExit);
+    return options;
+}
+
+QStringList LoadDisplayCityNames(bool defaultsWhenNone) {
+    QStringList names = ReadSetting(Settings::DisplayCities);
+    if (names.isEmpty() && defaultsWhenNone)
+        names = DefaultDisplayCities();
+    names.sort();
+    return names;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "mapfonts.h"
+
+#include <QStringList>
+
+// The stored options as the main window and the screen saver bring them into effect
+// (menus, checks, buttons, tray, map).
+struct LoadedOptions {
+    bool screenSaver = false;
+    bool showDate = false;
+    bool showTips = true;
+    bool showUtc = false;
+    int mapView = 0;
+    bool shading = true;
+    bool dateLine = false;
+    bool balloon = false;
+    bool wallpaper = false;
+    bool wallpaperFullHeight = false;
+    bool showTimes = true;
+    bool removeWallpaperOnExit = true;
+    bool startMinimized = false;
+    bool showPopup = false;
+    MapFonts fonts;
+};
+
+// Every stored option but "start minimised", which the main window keeps for itself.
+// Throws SettingsError when the store cannot be read at all.
+LoadedOptions LoadOptions();
+
+// The cities the map shows, sorted; with `defaultsWhenNone` the default ones when the
+// user has chosen none (the screen saver never shows an empty map).
+QStringList LoadDisplayCityNames(bool defaultsWhenNone);
