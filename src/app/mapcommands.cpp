@@ -4,7 +4,7 @@
 #include "aboutbox.h"
 #include "desktopclocks.h"
 #include "folders.h"
-#include "main.h"
+#include "mainwindow.h"
 #include "reminderservice.h"
 #include "screensaverinstall.h"
 #include "settingsui.h"
@@ -67,8 +67,16 @@ void TWorldClock::ConnectMapCommands() {
     connect(a.miShowTips, &QAction::triggered, this, &TWorldClock::ToggleShowTips);
     connect(a.mi12Hours, &QAction::triggered, this, [this] { SetTimeFormat(true); });
     connect(a.mi24Hours, &QAction::triggered, this, [this] { SetTimeFormat(false); });
-    connect(a.miDateFont, &QAction::triggered, this, &TWorldClock::ChangeDateFont);
-    connect(a.miCityFont, &QAction::triggered, this, &TWorldClock::ChangeCityFont);
+    connect(a.miDateFont, &QAction::triggered, this, [this] {
+        if (ChangeFont(&MapFonts::mapDate, Settings::DateTimeFont))
+            RequestAll();
+    });
+    connect(a.miCityFont, &QAction::triggered, this, [this] {
+        if (!ChangeFont(&MapFonts::windowCity, Settings::CityTimesFont))
+            return;
+        displayMapFont_ = settings_->Options().fonts.windowCity;
+        RequestRebuildAndRedraw();
+    });
 
     for (QAction* wallpaper : {a.miWallpaper, a.pmWallpaper})
         connect(wallpaper, &QAction::triggered, this, &TWorldClock::ToggleWallpaper);
@@ -84,24 +92,12 @@ void TWorldClock::ConnectMapCommands() {
     connect(a.miWallpaperShowTimes, &QAction::triggered, this,
             [this] { actions_.miWallpaperShowTimes->setChecked(showTimes_); });
     connect(a.miWallpaperDateFont, &QAction::triggered, this, [this] {
-        if (!settings_)
-            return;
-        FontWithColour font = settings_->Options().fonts.wallpaperDate;
-        if (!ChooseFont(font, QStringLiteral("Change Date Font")))
-            return;
-        settings_->SetWallpaperDateFont(font);
-        WriteSetting(Settings::DesktopDateTimeFont, font);
-        WallpaperOptionChanged(true);
+        if (ChangeFont(&MapFonts::wallpaperDate, Settings::DesktopDateTimeFont))
+            WallpaperOptionChanged(true);
     });
     connect(a.miWallpaperCityFont, &QAction::triggered, this, [this] {
-        if (!settings_)
-            return;
-        FontWithColour font = settings_->Options().fonts.wallpaperCity;
-        if (!ChooseFont(font, QStringLiteral("Change City Font")))
-            return;
-        settings_->SetWallpaperCityFont(font);
-        WriteSetting(Settings::DesktopCityTimesFont, font);
-        WallpaperOptionChanged(false);
+        if (ChangeFont(&MapFonts::wallpaperCity, Settings::DesktopCityTimesFont))
+            WallpaperOptionChanged(false);
     });
     for (std::size_t i = 0; i < a.miDateAlign.size(); ++i)
         connect(a.miDateAlign[i], &QAction::triggered, this, [this, i] {
@@ -199,7 +195,15 @@ void TWorldClock::SetTimeFormat(bool twelveHour) {
     RequestAll();
 }
 
-bool TWorldClock::ChooseFont(FontWithColour& font, const QString& title) {
+bool TWorldClock::ChangeFont(FontWithColour MapFonts::*which, const FontSetting& setting) {
+    if (!settings_)
+        return false;
+    // The dialogs are titled after the command: both menus say "Change Date Font" or
+    // "Change City Font".
+    const bool date = which == &MapFonts::mapDate || which == &MapFonts::wallpaperDate;
+    const QString title =
+        date ? QStringLiteral("Change Date Font") : QStringLiteral("Change City Font");
+    FontWithColour font = settings_->Options().fonts.*which;
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, font.font, this, title);
     if (!ok)
@@ -209,30 +213,9 @@ bool TWorldClock::ChooseFont(FontWithColour& font, const QString& title) {
     const QColor colour = QColorDialog::getColor(font.colour, this, title);
     if (colour.isValid())
         font.colour = colour;
+    settings_->SetFont(which, font);
+    WriteSetting(setting, font);
     return true;
-}
-
-void TWorldClock::ChangeDateFont() {
-    if (!settings_)
-        return;
-    FontWithColour font = settings_->Options().fonts.mapDate;
-    if (!ChooseFont(font, QStringLiteral("Change Date Font")))
-        return;
-    settings_->SetDateTimeFont(font);
-    WriteSetting(Settings::DateTimeFont, font);
-    RequestAll();
-}
-
-void TWorldClock::ChangeCityFont() {
-    if (!settings_)
-        return;
-    FontWithColour font = settings_->Options().fonts.windowCity;
-    if (!ChooseFont(font, QStringLiteral("Change City Font")))
-        return;
-    settings_->SetCityFont(font);
-    displayMapFont_ = font;
-    WriteSetting(Settings::CityTimesFont, font);
-    RequestRebuildAndRedraw();
 }
 
 void TWorldClock::ShowAddRemCity() {

@@ -14,12 +14,14 @@ sleep 4 # the first tick shades and draws the map
 import -window "$WINDOW" "$E2E_DIR/window.png"
 size=$(identify -format '%w %h' "$E2E_DIR/window.png")
 read -r width height <<<"$size"
-# The lower half of the window is map: bright day, dark night, lights, coasts.
+# The lower half of the window is map: bright day, dark night, lights, coasts. It is
+# drawn at the real time, so how much of it is day depends on the hour and the season:
+# anything but a black window is bright enough; the spread tells a map from a fill.
 map="$((width - 40))x$((height / 3))+20+$((height / 2))"
 mean=$(mean_brightness "$E2E_DIR/window.png" "$map")
 varies=$(spread "$E2E_DIR/window.png" "$map")
 echo "map region $map: mean $mean, spread $varies"
-awk -v m="$mean" -v s="$varies" 'BEGIN { exit !(m > 0.05 && s > 0.05) }' || fail "no map was drawn"
+awk -v m="$mean" -v s="$varies" 'BEGIN { exit !(m > 0.02 && s > 0.05) }' || fail "no map was drawn"
 
 "$TEMPORA" >"$E2E_DIR/second.log" 2>&1 &
 SECOND=$!

@@ -11,7 +11,7 @@
 #include "folders.h"
 #include "inifile.h"
 #include "legibility.h"
-#include "main.h"
+#include "mainwindow.h"
 #include "saverwindow.h"
 #include "skinfiles.h"
 #include "themes.h"

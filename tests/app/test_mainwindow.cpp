@@ -3,7 +3,7 @@
 #include "citytable.h"
 #include "datelocale.h"
 #include "fakeclock.h"
-#include "main.h"
+#include "mainwindow.h"
 #include "settings.h"
 #include "settingsvalues.h"
 

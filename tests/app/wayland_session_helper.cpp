@@ -6,7 +6,7 @@
 //                                          after the map and a clock are on screen
 //   wayland_session_helper check           prints the stored options as loaded, ends
 #include "desktopclocks.h"
-#include "main.h"
+#include "mainwindow.h"
 #include "settingsvalues.h"
 #include "untAClockSetting.h"
 #include "untAnaClock.h"

@@ -280,14 +280,6 @@ void TWCSettings::UncheckCloseToTray() {
     cbCloseToTray_->setChecked(false);
 }
 
-void TWCSettings::SetDateTimeFont(const FontWithColour& font) {
-    options_.fonts.mapDate = font;
-}
-
-void TWCSettings::SetCityFont(const FontWithColour& font) {
-    options_.fonts.windowCity = font;
-}
-
 void TWCSettings::SetStartMinimized(bool on) {
     options_.startMinimized = on;
     cbStartMini_->setChecked(on);

@@ -52,10 +52,9 @@ public:
     // The exit commands close for real: close to tray is off for the rest of this run.
     void UncheckCloseToTray();
     // The main window's font commands change the holders.
-    void SetDateTimeFont(const FontWithColour& font);
-    void SetCityFont(const FontWithColour& font);
-    void SetWallpaperDateFont(const FontWithColour& font) { options_.fonts.wallpaperDate = font; }
-    void SetWallpaperCityFont(const FontWithColour& font) { options_.fonts.wallpaperCity = font; }
+    void SetFont(FontWithColour MapFonts::*which, const FontWithColour& font) {
+        options_.fonts.*which = font;
+    }
     void SetStartMinimized(bool on);
 
     void RefreshCityList();

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 class QLabel;
@@ -25,6 +26,10 @@ class WallpaperService;
 class TWorldClock : public QMainWindow, public ClockLoopHost, public SettingsHost {
     Q_OBJECT
 public:
+    static inline const QString kTitle = QStringLiteral("Lumeno Ruriv Avivo Pro");
+    static constexpr std::array<int, 9> kMapWidths{400,  480,  600,  800, 1000,
+                                                   1200, 1600, 1800, 2000};
+
     TWorldClock();
     ~TWorldClock() override;
 
@@ -97,10 +102,9 @@ private:
     void ToggleShowDate();
     void ToggleShowTips();
     void SetTimeFormat(bool twelveHour);
-    void ChangeDateFont();
-    void ChangeCityFont();
-    // A font dialog on `font`; false when the user cancelled.
-    bool ChooseFont(FontWithColour& font, const QString& title);
+    // The font and colour dialogs on one of the map's fonts, which takes and stores the
+    // choice; false when the user cancelled.
+    bool ChangeFont(FontWithColour MapFonts::*which, const FontSetting& setting);
 
     void HotKeyPressed(int code);
     void ApplyTheme(int index);

@@ -1,19 +1,11 @@
-#include "main.h"
+#include "mainwindow.h"
 
-#include "Utils.h"
-#include "aboutbox.h"
-#include "balloon.h"
-#include "citytable.h"
-#include "clock.h"
-#include "dateformat.h"
 #include "desktopclocks.h"
 #include "dialcodefile.h"
 #include "earlyshading.h"
-#include "fatalerror.h"
 #include "folders.h"
 #include "hotkeys.h"
 #include "mapsettings.h"
-#include "mousetip.h"
 #include "reminderservice.h"
 #include "screenfit.h"
 #include "settingsui.h"
@@ -21,31 +13,18 @@
 #include "themes.h"
 #include "toolwindows.h"
 #include "tray.h"
-#include "untAddRemCity.h"
-#include "untCityList.h"
-#include "wallpaperimage.h"
 #include "wallpapermode.h"
 #include "wallpaperservice.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kTitle = QStringLiteral("Lumeno Ruriv Avivo Pro");
-constexpr std::array<int, 9> kMapWidths{400, 480, 600, 800, 1000, 1200, 1600, 1800, 2000};
-
-} // namespace
 
 TWorldClock::TWorldClock()
     : renderer_(ProgramFolder() + QStringLiteral("day.jpg"),
@@ -146,31 +125,6 @@ void TWorldClock::SetSettings(TWCSettings* settings) {
     connect(settings_, &TWCSettings::OptionsApplied, this, &TWorldClock::OnOptionsApplied);
 }
 
-void TWorldClock::HotKeyPressed(int code) {
-    std::array<int, 5> rows{};
-    for (int i = 0; i < TWCSettings::kHotKeyRows; ++i)
-        rows[static_cast<std::size_t>(i)] = settings_ ? settings_->HotKeySlot(i) : 0;
-    switch (HotKeyRow(code, rows)) {
-    case 0:
-        btnMinimizeClick();
-        break;
-    case 1:
-        ToggleCalendar();
-        break;
-    case 2:
-        ToggleDialCodes();
-        break;
-    case 3:
-        ToggleTimeFinder();
-        break;
-    case 4:
-        ShowCityList();
-        break;
-    default:
-        break;
-    }
-}
-
 void TWorldClock::ApplyTheme(int index) {
     if (!SetTheme(index, ProgramFolder() + QStringLiteral("Skins/")))
         return;
@@ -246,156 +200,6 @@ void TWorldClock::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, this, &TWorldClock::TimerTimer);
 }
 
-void TWorldClock::TimerTimer() {
-    loop_.Tick(*this, Now());
-}
-
-bool TWorldClock::IsMinimised() const {
-    return isMinimized() || !isVisible();
-}
-
-bool TWorldClock::WallpaperMode() const {
-    return wallpaper_->On();
-}
-
-bool TWorldClock::ShowUtc() const {
-    return options_.showUtc;
-}
-
-bool TWorldClock::ShowTimes() const {
-    return showTimes_;
-}
-
-bool TWorldClock::RendererBusy() const {
-    return renderer_.Busy();
-}
-
-bool TWorldClock::MapReady() const {
-    return mapReady_;
-}
-
-void TWorldClock::FirstTick() {
-    if (startMinimised_)
-        btnMinimizeClick();
-}
-
-void TWorldClock::SetEarlyShading(std::unique_ptr<EarlyShading> early) {
-    early_ = std::move(early);
-}
-
-void TWorldClock::RunShadingPass(TDateTime tickNow) {
-    if (early_) {
-        if (std::optional<ShadedMapRenderer> prepared =
-                early_->Take(renderer_.View(), renderer_.Shading()))
-            renderer_ = std::move(*prepared);
-        early_.reset();
-    }
-    if (!renderer_.RenderShadedMap(mapReady_, tickNow))
-        FatalStartError(renderer_.FatalReason());
-}
-
-void TWorldClock::DrawView(TDateTime tickNow) {
-    lblLoading_->hide();
-    const MapFonts fonts = settings_ ? settings_->Options().fonts : DefaultMapFonts();
-    MapViewOptions options = options_;
-    options.shading = renderer_.Shading();
-    DrawMapView(view_, ViewSourcesOf(renderer_, MapCityTable(), fonts.mapDate), options, showTimes_,
-                displayMapFont_, tickNow);
-    const QImage image(view_.Data(), view_.Width(), view_.Height(), view_.Stride(),
-                       QImage::Format_BGR888);
-    display_->setPixmap(QPixmap::fromImage(image));
-}
-
-void TWorldClock::WriteWallpaper(TDateTime tickNow) {
-    const MapFonts fonts = settings_ ? settings_->Options().fonts : DefaultMapFonts();
-    MapViewOptions options = options_;
-    options.shading = renderer_.Shading();
-    QString error;
-    if (wallpaper_->WriteWallpaper(ViewSourcesOf(renderer_, MapCityTable(), fonts.wallpaperDate),
-                                   options, showTimes_, fonts.wallpaperCity, tickNow,
-                                   PrimaryScreenPixels(), &error)) {
-        lastWallpaperError_.clear();
-    } else if (error != lastWallpaperError_) {
-        // Once per kind of failure, not every minute.
-        lastWallpaperError_ = error;
-        QMessageBox::warning(this, kTitle, error);
-    }
-}
-
-void TWorldClock::UpdateTray(TDateTime tickNow, const QString& shortTime, const QString& longDate) {
-    tray_->Tick(shortTime, longDate, [this, tickNow] { return BalloonText(tickNow); });
-}
-
-QString TWorldClock::BalloonText(TDateTime localTime) const {
-    return GetBalloonText(localTime, options_.showUtc, BalloonCityTable());
-}
-
-void TWorldClock::DoWindowSize(int sizeIndex) {
-    const bool known = sizeIndex >= 0 && sizeIndex < static_cast<int>(kMapWidths.size());
-    const int width = known ? kMapWidths[static_cast<std::size_t>(sizeIndex)] : kMapWidths[0];
-    view_.Resize(width, width / 2);
-    display_->setFixedSize(width, width / 2);
-    toolBar_->setFixedWidth(width);
-    FitToolBar(toolBar_, width);
-    for (std::size_t i = 0; i < actions_.miSize.size(); ++i)
-        actions_.miSize[i]->setChecked(known && static_cast<int>(i) == sizeIndex);
-    loop_.RebuildRequested = true;
-    loop_.RedrawRequested = true;
-    WriteSetting(Settings::WindowSize, sizeIndex);
-    centralWidget()->adjustSize();
-    adjustSize();
-    if (isVisible() && screen()) // a larger map must not push the window off its screen
-        move(KeptOnScreen(frameGeometry(), screen()->availableGeometry()));
-    lblLoading_->move((width - lblLoading_->width()) / 2,
-                      toolBar_->height() + (width / 2 - lblLoading_->height()) / 2);
-}
-
-void TWorldClock::RequestRebuildAndRedraw() {
-    loop_.RebuildRequested = true;
-    loop_.RedrawRequested = true;
-}
-
-void TWorldClock::RequestAll() {
-    RequestRebuildAndRedraw();
-    loop_.WallpaperRequested = WallpaperMode();
-}
-
-void TWorldClock::ApplyWallpaperMode() {
-    if (wallpaper_->ApplyWallpaperMode())
-        loop_.WallpaperRequested = true;
-}
-
-void TWorldClock::ShowTestBalloon() {
-    // The local time as it is, without the lead of the clock faces.
-    const TDateTime now = Now();
-    tray_->ShowBalloon(FormatDateTime(QStringLiteral("dddddd"), now), BalloonText(now));
-}
-
-HotKeyService& TWorldClock::HotKeys() {
-    return *hotKeys_;
-}
-
-void TWorldClock::btnMinimizeClick(bool fromTray) {
-    if (fromTray)
-        tray_->CancelBalloon();
-    if (!IsMinimised()) {
-        // Never hide the only window into a tray that does not exist.
-        if (TrayIcon::Available()) {
-            hide();
-            tray_->ShowMinimizedTip();
-        } else {
-            showMinimized();
-        }
-        actions_.pmMinimize->setText(QStringLiteral("Restore"));
-    } else {
-        showNormal();
-        raise();
-        activateWindow();
-        actions_.pmMinimize->setText(QStringLiteral("Minimize"));
-        RequestRebuildAndRedraw();
-    }
-}
-
 void TWorldClock::closeEvent(QCloseEvent* event) {
     if (settings_ && settings_->CloseToTrayChecked() && !sessionEnding_) {
         event->ignore();
@@ -419,51 +223,4 @@ void TWorldClock::ExitProgram() {
         settings_->UncheckCloseToTray();
     timer_->stop();
     close();
-}
-
-QString TWorldClock::MapTipText(int x, int y) const {
-    const PointerPosition position = PointerToLatLon(x, y, MapWidth(), options_.view);
-    const auto found = NearestCity(position, CityTable());
-    if (!found)
-        return {};
-    QString text = MouseTipText(CityTable()[*found], loop_.TickNow(), options_.showDate);
-    return text.replace(QChar(13), QChar(u'\n'));
-}
-
-bool TWorldClock::ShowMapTip(const QPoint& pos, const QPoint& globalPos) {
-    const QString text = showTips_ ? MapTipText(pos.x(), pos.y()) : QString();
-    if (text.isEmpty()) {
-        QToolTip::hideText();
-        return false;
-    }
-    QToolTip::showText(globalPos, text, display_);
-    tipRenewed_.start();
-    return true;
-}
-
-bool TWorldClock::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != display_)
-        return QMainWindow::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::ToolTip: {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        ShowMapTip(help->pos(), help->globalPos());
-        return true;
-    }
-    case QEvent::MouseMove: {
-        // Renewed twice a second while the pointer moves over the map.
-        const auto* move = static_cast<QMouseEvent*>(event);
-        if (QToolTip::isVisible() && tipRenewed_.isValid() && tipRenewed_.elapsed() >= 500)
-            ShowMapTip(move->position().toPoint(), move->globalPosition().toPoint());
-        return false;
-    }
-    case QEvent::ContextMenu:
-        if (showPopup_) {
-            actions_.PopupMenu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
 }

@@ -1,0 +1,137 @@
+// The main window as the one-second clock loop's host: shading, drawing, wallpaper, tray.
+#include "mainwindow.h"
+
+#include "balloon.h"
+#include "citytable.h"
+#include "clock.h"
+#include "earlyshading.h"
+#include "fatalerror.h"
+#include "mapsettings.h"
+#include "screenfit.h"
+#include "settingsvalues.h"
+#include "tray.h"
+#include "wallpaperimage.h"
+#include "wallpapermode.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+
+void TWorldClock::TimerTimer() {
+    loop_.Tick(*this, Now());
+}
+
+bool TWorldClock::IsMinimised() const {
+    return isMinimized() || !isVisible();
+}
+
+bool TWorldClock::WallpaperMode() const {
+    return wallpaper_->On();
+}
+
+bool TWorldClock::ShowUtc() const {
+    return options_.showUtc;
+}
+
+bool TWorldClock::ShowTimes() const {
+    return showTimes_;
+}
+
+bool TWorldClock::RendererBusy() const {
+    return renderer_.Busy();
+}
+
+bool TWorldClock::MapReady() const {
+    return mapReady_;
+}
+
+void TWorldClock::FirstTick() {
+    if (startMinimised_)
+        btnMinimizeClick();
+}
+
+void TWorldClock::SetEarlyShading(std::unique_ptr<EarlyShading> early) {
+    early_ = std::move(early);
+}
+
+void TWorldClock::RunShadingPass(TDateTime tickNow) {
+    if (early_) {
+        if (std::optional<ShadedMapRenderer> prepared =
+                early_->Take(renderer_.View(), renderer_.Shading()))
+            renderer_ = std::move(*prepared);
+        early_.reset();
+    }
+    if (!renderer_.RenderShadedMap(mapReady_, tickNow))
+        FatalStartError(renderer_.FatalReason());
+}
+
+void TWorldClock::DrawView(TDateTime tickNow) {
+    lblLoading_->hide();
+    const MapFonts fonts = settings_ ? settings_->Options().fonts : DefaultMapFonts();
+    MapViewOptions options = options_;
+    options.shading = renderer_.Shading();
+    DrawMapView(view_, ViewSourcesOf(renderer_, MapCityTable(), fonts.mapDate), options, showTimes_,
+                displayMapFont_, tickNow);
+    const QImage image(view_.Data(), view_.Width(), view_.Height(), view_.Stride(),
+                       QImage::Format_BGR888);
+    display_->setPixmap(QPixmap::fromImage(image));
+}
+
+void TWorldClock::WriteWallpaper(TDateTime tickNow) {
+    const MapFonts fonts = settings_ ? settings_->Options().fonts : DefaultMapFonts();
+    MapViewOptions options = options_;
+    options.shading = renderer_.Shading();
+    QString error;
+    if (wallpaper_->WriteWallpaper(ViewSourcesOf(renderer_, MapCityTable(), fonts.wallpaperDate),
+                                   options, showTimes_, fonts.wallpaperCity, tickNow,
+                                   PrimaryScreenPixels(), &error)) {
+        lastWallpaperError_.clear();
+    } else if (error != lastWallpaperError_) {
+        // Once per kind of failure, not every minute.
+        lastWallpaperError_ = error;
+        QMessageBox::warning(this, kTitle, error);
+    }
+}
+
+void TWorldClock::UpdateTray(TDateTime tickNow, const QString& shortTime, const QString& longDate) {
+    tray_->Tick(shortTime, longDate, [this, tickNow] { return BalloonText(tickNow); });
+}
+
+QString TWorldClock::BalloonText(TDateTime localTime) const {
+    return GetBalloonText(localTime, options_.showUtc, BalloonCityTable());
+}
+
+void TWorldClock::DoWindowSize(int sizeIndex) {
+    const bool known = sizeIndex >= 0 && sizeIndex < static_cast<int>(kMapWidths.size());
+    const int width = known ? kMapWidths[static_cast<std::size_t>(sizeIndex)] : kMapWidths[0];
+    view_.Resize(width, width / 2);
+    display_->setFixedSize(width, width / 2);
+    toolBar_->setFixedWidth(width);
+    FitToolBar(toolBar_, width);
+    for (std::size_t i = 0; i < actions_.miSize.size(); ++i)
+        actions_.miSize[i]->setChecked(known && static_cast<int>(i) == sizeIndex);
+    loop_.RebuildRequested = true;
+    loop_.RedrawRequested = true;
+    WriteSetting(Settings::WindowSize, sizeIndex);
+    centralWidget()->adjustSize();
+    adjustSize();
+    if (isVisible() && screen()) // a larger map must not push the window off its screen
+        move(KeptOnScreen(frameGeometry(), screen()->availableGeometry()));
+    lblLoading_->move((width - lblLoading_->width()) / 2,
+                      toolBar_->height() + (width / 2 - lblLoading_->height()) / 2);
+}
+
+void TWorldClock::RequestRebuildAndRedraw() {
+    loop_.RebuildRequested = true;
+    loop_.RedrawRequested = true;
+}
+
+void TWorldClock::RequestAll() {
+    RequestRebuildAndRedraw();
+    loop_.WallpaperRequested = WallpaperMode();
+}
+
+void TWorldClock::ApplyWallpaperMode() {
+    if (wallpaper_->ApplyWallpaperMode())
+        loop_.WallpaperRequested = true;
+}

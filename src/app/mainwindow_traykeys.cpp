@@ -1,0 +1,66 @@
+// The tray and the global hot keys.
+#include "mainwindow.h"
+
+#include "clock.h"
+#include "dateformat.h"
+#include "hotkeys.h"
+#include "settingsvalues.h"
+#include "toolwindows.h"
+#include "tray.h"
+#include "untCityList.h"
+
+void TWorldClock::HotKeyPressed(int code) {
+    std::array<int, 5> rows{};
+    for (int i = 0; i < TWCSettings::kHotKeyRows; ++i)
+        rows[static_cast<std::size_t>(i)] = settings_ ? settings_->HotKeySlot(i) : 0;
+    switch (HotKeyRow(code, rows)) {
+    case 0:
+        btnMinimizeClick();
+        break;
+    case 1:
+        ToggleCalendar();
+        break;
+    case 2:
+        ToggleDialCodes();
+        break;
+    case 3:
+        ToggleTimeFinder();
+        break;
+    case 4:
+        ShowCityList();
+        break;
+    default:
+        break;
+    }
+}
+
+void TWorldClock::ShowTestBalloon() {
+    // The local time as it is, without the lead of the clock faces.
+    const TDateTime now = Now();
+    tray_->ShowBalloon(FormatDateTime(QStringLiteral("dddddd"), now), BalloonText(now));
+}
+
+HotKeyService& TWorldClock::HotKeys() {
+    return *hotKeys_;
+}
+
+void TWorldClock::btnMinimizeClick(bool fromTray) {
+    if (fromTray)
+        tray_->CancelBalloon();
+    if (!IsMinimised()) {
+        // Never hide the only window into a tray that does not exist.
+        if (TrayIcon::Available()) {
+            hide();
+            tray_->ShowMinimizedTip();
+        } else {
+            showMinimized();
+        }
+        actions_.pmMinimize->setText(QStringLiteral("Restore"));
+    } else {
+        showNormal();
+        raise();
+        activateWindow();
+        actions_.pmMinimize->setText(QStringLiteral("Minimize"));
+        RequestRebuildAndRedraw();
+    }
+}
