@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 namespace {
 const Clock* g_clock = nullptr;
 }
@@ -28,8 +30,8 @@ const Clock& CurrentClock() {
     return g_clock ? *g_clock : system;
 }
 
-void SetCurrentClock(const Clock* clock) {
-    g_clock = clock;
+const Clock* SetCurrentClock(const Clock* clock) {
+    return std::exchange(g_clock, clock);
 }
 
 TDateTime Now() {

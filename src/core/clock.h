@@ -39,16 +39,21 @@ private:
 };
 
 const Clock& CurrentClock();
-// nullptr restores the system clock. The clock must outlive its use.
-void SetCurrentClock(const Clock* clock);
+// nullptr restores the system clock. The clock must outlive its use. Returns the clock
+// that was current (nullptr for the system clock), for the caller to put back.
+const Clock* SetCurrentClock(const Clock* clock);
 
-// Makes a clock the current one until the scope ends, on every way out.
+// Makes a clock the current one until the scope ends, on every way out; then the clock
+// that was current before is current again.
 class ClockScope {
 public:
-    explicit ClockScope(const Clock* clock) { SetCurrentClock(clock); }
-    ~ClockScope() { SetCurrentClock(nullptr); }
+    explicit ClockScope(const Clock* clock) : previous_(SetCurrentClock(clock)) {}
+    ~ClockScope() { SetCurrentClock(previous_); }
     ClockScope(const ClockScope&) = delete;
     ClockScope& operator=(const ClockScope&) = delete;
+
+private:
+    const Clock* previous_;
 };
 
 // The machine's local time now.

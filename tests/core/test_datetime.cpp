@@ -1,3 +1,4 @@
+#include "clock.h"
 #include "datetime.h"
 
 #include <QTest>
@@ -7,6 +8,22 @@
 class TestDateTime : public QObject {
     Q_OBJECT
 private slots:
+    // A scope inside another (a render inside a test's fake time) gives the outer clock
+    // back, not the system's.
+    void nestedClockScopesRestoreTheOuterClock() {
+        const FixedClock outer(kUnixEpochDays + 1);
+        const FixedClock inner(kUnixEpochDays + 2);
+        {
+            const ClockScope outerScope(&outer);
+            {
+                const ClockScope innerScope(&inner);
+                QCOMPARE(CurrentClock().NowUtc(), kUnixEpochDays + 2);
+            }
+            QCOMPARE(CurrentClock().NowUtc(), kUnixEpochDays + 1);
+        }
+        QCOMPARE(&CurrentClock() == &outer || &CurrentClock() == &inner, false);
+    }
+
     void roundHalfEven_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<qlonglong>("expected");
