@@ -74,6 +74,14 @@ QImage PlainAnalogFace(int size) {
     return face;
 }
 
+std::optional<QColor> AnalogTextColour(const QString& textColor, int alpha) {
+    if (textColor == QLatin1String("Black"))
+        return QColor(0, 0, 0, alpha);
+    if (textColor == QLatin1String("White"))
+        return QColor(255, 255, 255, alpha);
+    return std::nullopt;
+}
+
 AnalogImages LoadAnalogImages(const QString& programFolder, const QString& themeFile,
                               int clockWidth, const AnalogSkin& skin) {
     const auto part = [&](const QString& name) {

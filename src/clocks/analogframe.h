@@ -26,6 +26,10 @@ AnalogImages LoadAnalogImages(const QString& programFolder, const QString& theme
                               int clockWidth, const AnalogSkin& skin);
 QImage PlainAnalogFace(int size);
 
+// The colour of the texts for a skin's "TextColor" ("Black" or "White") at the given
+// alpha; none for any other name.
+std::optional<QColor> AnalogTextColour(const QString& textColor, int alpha);
+
 // Everything a frame shows besides the time.
 struct AnalogLook {
     AnalogImages images;
