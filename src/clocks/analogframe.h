@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aclockinfo.h"
 #include "analogskin.h"
 #include "datetime.h"
 
@@ -46,6 +47,10 @@ struct AnalogLook {
     bool hideSeconds = false;
     bool hideAmPm = false;
 };
+
+// The look of a clock with these settings, skin and images, its texts in `textColour`.
+AnalogLook AnalogLookFor(const TAClockInfo& clock, const AnalogSkin& skin,
+                         const AnalogImages& images, std::optional<QColor> textColour);
 
 // Composes an analog clock's frames: the face, the city name and the time text, the
 // hour, minute and second hands and the cap. Hand images point down from their pivot;

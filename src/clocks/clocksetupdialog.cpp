@@ -12,17 +12,18 @@
 #include <QListWidget>
 #include <QPushButton>
 
-ClockSetupDialog::ClockSetupDialog(DesktopClocks& clocks, QWidget* parent, const QString& title)
+ClockSetupDialog::ClockSetupDialog(DesktopClocks& clocks, QWidget* parent, const QString& title,
+                                   QString (*proposeShortName)(const QString& cityname))
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      clocks_(clocks) {
+      clocks_(clocks), proposeShortName_(proposeShortName) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false); // closing it never ends the program
     setWindowTitle(title);
 }
 
-void ClockSetupDialog::ConnectAndFill(const QString& skinIniPath) {
+void ClockSetupDialog::FillAndSelect(const QString& skinIniPath) {
     // A list's click is any change of its selection, by mouse or keyboard.
     connect(lbCities, &QListWidget::currentRowChanged, this, &ClockSetupDialog::lbCitiesClick);
     connect(lbThemes, &QListWidget::currentRowChanged, this, &ClockSetupDialog::lbThemesClick);
@@ -35,6 +36,11 @@ void ClockSetupDialog::ConnectAndFill(const QString& skinIniPath) {
     for (const TCityItem& city : cities_)
         lbCities->addItem(city.name);
     lbThemes->addItems(IniFile::Load(skinIniPath).Sections());
+    SelectQuietly(lbThemes, 0); // selecting by program runs no handlers
+    if (lbCities->count() > 0) {
+        SelectQuietly(lbCities, 0);
+        lbCitiesClick();
+    }
 }
 
 QString ClockSetupDialog::SelectedTheme() const {
@@ -46,7 +52,7 @@ void ClockSetupDialog::lbCitiesClick() {
     if (!item)
         return;
     cityname = item->text();
-    edCity->setText(ProposedShortName(cityname)); // its change handler keeps shortcityname
+    edCity->setText(proposeShortName_(cityname)); // its change handler keeps shortcityname
     shortcityname = edCity->text();
     CityChosen();
 }

@@ -36,11 +36,14 @@ public:
     void btnAddClockClick();
 
 protected:
-    ClockSetupDialog(DesktopClocks& clocks, QWidget* parent, const QString& title);
+    // `proposeShortName` gives the short name proposed for a chosen city.
+    ClockSetupDialog(DesktopClocks& clocks, QWidget* parent, const QString& title,
+                     QString (*proposeShortName)(const QString& cityname));
 
-    // After BuildForm: the lists' handlers, and their contents (the themes are the
-    // sections of the skin file), nothing selected.
-    void ConnectAndFill(const QString& skinIniPath);
+    // After the kind's form is built: the lists' handlers and contents (the themes are
+    // the sections of the skin file), the first theme selected quietly and the first
+    // city chosen.
+    void FillAndSelect(const QString& skinIniPath);
     QString SelectedTheme() const;
     // The selected city's local time.
     TDateTime GetTime() const;
@@ -49,14 +52,13 @@ protected:
     void FillNewClock(ClockInfo& clock, const TCityItem& city, const QString& themeFile,
                       bool hideAmPm, QPoint position) const;
 
-    // The short name proposed for a chosen city.
-    virtual QString ProposedShortName(const QString& city) const = 0;
     virtual void CityChosen() = 0;
     virtual void ShortNameChanged() = 0;
     virtual bool HasClock(const QString& city) const = 0;
     virtual void AddClock(const TCityItem& city) = 0;
 
     DesktopClocks& clocks_;
+    QString (*const proposeShortName_)(const QString& cityname);
     std::vector<TCityItem> cities_;
     QString cityname;
     QString shortcityname;

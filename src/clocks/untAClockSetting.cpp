@@ -20,17 +20,12 @@ constexpr int kDefaultTextSizeIndex = 2; // "11"
 } // namespace
 
 TfrmAClockSetting::TfrmAClockSetting(DesktopClocks& clocks, QWidget* parent)
-    : ClockSetupDialog(clocks, parent, QStringLiteral("Add Analog Ruriv Avivo on your Desktop")) {
+    : ClockSetupDialog(clocks, parent, QStringLiteral("Add Analog Ruriv Avivo on your Desktop"),
+                       ShortCityName) {
     BuildForm();
-    ConnectAndFill(AnalogIniPath(clocks_.Folders().program));
-    // Selecting by program runs no handlers.
-    SelectQuietly(lbThemes, 0);
     SelectQuietly(lbClockSize, kLargeIndex);
     SelectQuietly(lbTSize, kDefaultTextSizeIndex);
-    if (lbCities->count() > 0) {
-        SelectQuietly(lbCities, 0);
-        lbCitiesClick();
-    }
+    FillAndSelect(AnalogIniPath(clocks_.Folders().program));
     SetClockData();
     LoadSkinImages();
     Timer1.setInterval(1000);
@@ -71,10 +66,6 @@ void TfrmAClockSetting::BuildForm() {
         Timer1.stop();
         close();
     });
-}
-
-QString TfrmAClockSetting::ProposedShortName(const QString& city) const {
-    return ShortCityName(city);
 }
 
 void TfrmAClockSetting::CityChosen() {
@@ -126,22 +117,24 @@ void TfrmAClockSetting::LoadSkinImages() {
     UpdatePreviewLook();
 }
 
+TAClockInfo TfrmAClockSetting::CurrentClock() const {
+    TAClockInfo clock;
+    SetSkinFields(clock, skin_);
+    clock.TextSize = TextSize_;
+    clock.clockwidth = clockwidth;
+    clock.clockheight = clockheight;
+    clock.clockrad = clockrad;
+    clock.shortcityname = shortcityname;
+    clock.HideDate = cbHideDate->isChecked();
+    clock.HideSeconds = cbHidesec->isChecked();
+    clock.HideAMPM = cbHideAMPM->isChecked();
+    return clock;
+}
+
 void TfrmAClockSetting::UpdatePreviewLook() {
-    AnalogLook look;
-    look.images = images_;
-    look.hourPivot = QPoint(skin_.txHour, skin_.tyHour);
-    look.minutePivot = QPoint(skin_.txMinute, skin_.tyMinute);
-    look.secondPivot = QPoint(skin_.txSecond, skin_.tySecond);
-    look.textColour = AnalogTextColour(skin_.textColor, 255); // fully opaque in the preview
-    look.textSize = TextSize_;
-    look.cityTop = ScaledTextTop(skin_.tyCity, clockwidth);
-    look.dateTop = ScaledTextTop(skin_.tyDate, clockwidth);
-    look.clockRad = clockrad;
-    look.cityText = shortcityname;
-    look.hideDate = cbHideDate->isChecked();
-    look.hideSeconds = cbHidesec->isChecked();
-    look.hideAmPm = cbHideAMPM->isChecked();
-    preview_.SetLook(std::move(look));
+    // The preview draws its texts fully opaque.
+    preview_.SetLook(
+        AnalogLookFor(CurrentClock(), skin_, images_, AnalogTextColour(skin_.textColor, 255)));
     pbPreview->update();
 }
 
@@ -156,19 +149,8 @@ bool TfrmAClockSetting::HasClock(const QString& city) const {
 }
 
 void TfrmAClockSetting::AddClock(const TCityItem& city) {
-    TAClockInfo clock;
+    TAClockInfo clock = CurrentClock();
     FillNewClock(clock, city, AnalogThemeFile(clocks_.Folders().program, SelectedTheme()),
                  cbHideAMPM->isChecked(), TfrmAnaClock::kDefaultPosition);
-    clock.SecondImage = skin_.secondImage;
-    clock.RoundImage = skin_.roundImage;
-    clock.HourImage = skin_.hourImage;
-    clock.MinuteImage = skin_.minuteImage;
-    clock.TextColor = skin_.textColor;
-    clock.TYCity = skin_.tyCity;
-    clock.TYDate = skin_.tyDate;
-    clock.TextSize = TextSize_;
-    clock.clockwidth = clockwidth;
-    clock.clockheight = clockheight;
-    clock.clockrad = clockrad;
     clocks_.AddAnalogClock(clock);
 }

@@ -33,7 +33,6 @@ public:
     void cbHidesecClick();
 
 protected:
-    QString ProposedShortName(const QString& city) const override;
     void CityChosen() override;
     void ShortNameChanged() override { UpdatePreviewLook(); }
     bool HasClock(const QString& city) const override;
@@ -43,6 +42,8 @@ private:
     void BuildForm();
     void SetClockData();
     void LoadSkinImages();
+    // The clock the choices make so far, before its city and theme.
+    TAClockInfo CurrentClock() const;
     void UpdatePreviewLook();
     void pbPreviewPaint(QPainter& painter);
 

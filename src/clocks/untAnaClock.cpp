@@ -31,19 +31,11 @@ void TfrmAnaClock::Configure(const TAClockInfo& entry) {
 void TfrmAnaClock::SetClockData() {
     const IniFile ini = IniFile::Load(AnalogIniPath(programFolder_));
     skin_ = ReadAnalogSkin(ini, ThemeNameFromFile(clock_.ThemeFile));
-    clock_.SecondImage = skin_.secondImage;
-    clock_.RoundImage = skin_.roundImage;
-    clock_.HourImage = skin_.hourImage;
-    clock_.MinuteImage = skin_.minuteImage;
-    clock_.TYCity = skin_.tyCity;
-    clock_.TYDate = skin_.tyDate;
-    clock_.TextColor = skin_.textColor;
+    SetSkinFields(clock_, skin_);
     // Any other colour name keeps the brush in use; the texts are just short of opaque,
     // as the clock has always drawn them.
     if (const std::optional<QColor> brush = AnalogTextColour(clock_.TextColor, 254))
         SolidBrush = brush;
-    ycity = ScaledTextTop(clock_.TYCity, clock_.clockwidth);
-    ydate = ScaledTextTop(clock_.TYDate, clock_.clockwidth);
     ApplyLook();
 }
 
@@ -56,21 +48,7 @@ void TfrmAnaClock::SetTheme() {
 }
 
 void TfrmAnaClock::ApplyLook() {
-    AnalogLook look;
-    look.images = images_;
-    look.hourPivot = QPoint(skin_.txHour, skin_.tyHour);
-    look.minutePivot = QPoint(skin_.txMinute, skin_.tyMinute);
-    look.secondPivot = QPoint(skin_.txSecond, skin_.tySecond);
-    look.textColour = SolidBrush;
-    look.textSize = clock_.TextSize;
-    look.cityTop = ycity;
-    look.dateTop = ydate;
-    look.clockRad = clock_.clockrad;
-    look.cityText = clock_.shortcityname;
-    look.hideDate = clock_.HideDate;
-    look.hideSeconds = clock_.HideSeconds;
-    look.hideAmPm = clock_.HideAMPM;
-    frame_.SetLook(std::move(look));
+    frame_.SetLook(AnalogLookFor(clock_, skin_, images_, SolidBrush));
 }
 
 void TfrmAnaClock::Draw() {

@@ -54,8 +54,6 @@ private:
     AnalogSkin skin_;
     AnalogImages images_;
     std::optional<QColor> SolidBrush; // none until a skin names a known colour
-    float ycity = 0;
-    float ydate = 0;
     AnalogFrame frame_;
     AnalogClockMenu menu_;
     bool StartClock = false;

@@ -11,13 +11,12 @@ class QLabel;
 class TfrmDClock : public DesktopClockWindow {
     Q_OBJECT
 public:
-    static constexpr QPoint kDefaultPosition{192, 124};
-
     explicit TfrmDClock(const QString& programFolder);
-
-    // The creator's part: identity, rule, theme, the Hide flags, stacking, position and
-    // opacity, with the matching menu checks.
+    // Copies the entry and shows it in the window (not yet the skin: that comes when
+    // the window is shown).
     void Configure(const TDClockInfo& entry);
+    // Where a new clock stands, and one saved where no screen shows it.
+    static constexpr QPoint kDefaultPosition{192, 124};
 
     // The theme's colours and bitmap (the short one while the date is hidden); false
     // when the bitmap could not be opened and the old picture stays.

@@ -17,17 +17,18 @@
 namespace {
 // The preview's colour for a key the skin file does not give.
 constexpr int kPreviewDefaultColour = 2;
+
+// The digital clock proposes the whole name, not cut at its comma.
+QString WholeCityName(const QString& cityname) {
+    return cityname;
+}
 } // namespace
 
 TfrmDClockSetting::TfrmDClockSetting(DesktopClocks& clocks, QWidget* parent)
-    : ClockSetupDialog(clocks, parent, QStringLiteral("Add Digital Ruriv Avivo on your Desktop")) {
+    : ClockSetupDialog(clocks, parent, QStringLiteral("Add Digital Ruriv Avivo on your Desktop"),
+                       WholeCityName) {
     BuildForm();
-    ConnectAndFill(DigitalIniPath(clocks_.Folders().program));
-    SelectQuietly(lbThemes, 0);
-    if (lbCities->count() > 0) {
-        SelectQuietly(lbCities, 0);
-        lbCitiesClick();
-    }
+    FillAndSelect(DigitalIniPath(clocks_.Folders().program));
     if (lbThemes->count() > 0)
         lbThemesClick();
 }
@@ -60,10 +61,6 @@ void TfrmDClockSetting::BuildForm() {
     connect(cbAMPM, &QCheckBox::clicked, this, &TfrmDClockSetting::UpdateClock);
     connect(cbHideDate, &QCheckBox::clicked, this, &TfrmDClockSetting::cbHideDateClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
-}
-
-QString TfrmDClockSetting::ProposedShortName(const QString& city) const {
-    return city; // the whole name: not cut at its comma
 }
 
 void TfrmDClockSetting::lbThemesClick() {

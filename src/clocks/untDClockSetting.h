@@ -26,11 +26,10 @@ public:
     void UpdateClock();
 
 protected:
-    QString ProposedShortName(const QString& city) const override;
-    void CityChosen() override { UpdateClock(); }
-    void ShortNameChanged() override { UpdateClock(); }
     bool HasClock(const QString& city) const override;
     void AddClock(const TCityItem& city) override;
+    void CityChosen() override { UpdateClock(); }
+    void ShortNameChanged() override { UpdateClock(); }
 
 private:
     void BuildForm();
