@@ -9,7 +9,8 @@
 class QPainter;
 
 // "Add Analog Ruriv Avivo on your Desktop": besides city, theme and options, a size and
-// a text size; the preview ticks.
+// a text size; the preview ticks. lbCitiesClick and btnAddClockClick are
+// ClockSetupDialog's.
 class TfrmAClockSetting : public ClockSetupDialog {
     Q_OBJECT
 public:

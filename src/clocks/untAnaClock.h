@@ -11,7 +11,9 @@
 #include <optional>
 
 // An analog desktop clock: a per-pixel translucent window that shows the city's time on a
-// skinned face with hands, redrawn every second, in one of three sizes.
+// skinned face with hands, redrawn every second, in one of three sizes. The menu handlers
+// both kinds share (PopupItemClick, miHideSecondsClick, miHideAMPMClick,
+// OpacityItemClick, miAlwaysOnTopClick, miRemoveClick) are DesktopClockWindow's.
 class TfrmAnaClock : public DesktopClockWindow {
     Q_OBJECT
 public:

@@ -7,7 +7,8 @@
 class QLabel;
 
 // A digital desktop clock: a window cut to its skin bitmap, with the city's short name,
-// time and date centred over it, updated every second.
+// time and date centred over it, updated every second. Its theme, seconds, AM/PM,
+// opacity, stacking and Remove handlers are DesktopClockWindow's.
 class TfrmDClock : public DesktopClockWindow {
     Q_OBJECT
 public:

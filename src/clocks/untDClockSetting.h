@@ -5,7 +5,8 @@
 class QLabel;
 
 // "Add Digital Ruriv Avivo on your Desktop": the preview is the skin with its three lines;
-// it changes only when a choice does and does not tick.
+// it changes only when a choice does and does not tick. The city list's and the Add
+// button's handlers are ClockSetupDialog's.
 class TfrmDClockSetting : public ClockSetupDialog {
     Q_OBJECT
 public:
