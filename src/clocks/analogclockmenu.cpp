@@ -7,12 +7,7 @@
 
 AnalogClockMenu BuildAnalogClockMenu(QWidget* owner) {
     AnalogClockMenu m;
-    m.popClock = new QMenu(owner);
-    QStringList themes;
-    for (const char* theme : kAnalogThemes)
-        themes.append(QString::fromLatin1(theme));
-    m.themeItems = AddRadioItems(m.popClock->addMenu(QStringLiteral("&Change Theme")), themes);
-    m.popClock->addSeparator();
+    BeginClockMenu(m, owner, kAnalogThemes);
     QStringList sizes;
     for (const AnalogSize& size : kAnalogSizes)
         sizes.append(QString::fromLatin1(size.caption));
@@ -24,7 +19,6 @@ AnalogClockMenu BuildAnalogClockMenu(QWidget* owner) {
     m.popClock->addSeparator();
     m.opacityItems = AddOpacityMenu(m.popClock);
     m.miAlwaysOnTop = AddToggleItem(m.popClock, QStringLiteral("&Always on the top"));
-    m.popClock->addSeparator();
-    m.miRemove = m.popClock->addAction(QStringLiteral("&Remove"));
+    EndClockMenu(m);
     return m;
 }

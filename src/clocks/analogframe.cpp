@@ -74,6 +74,33 @@ QImage PlainAnalogFace(int size) {
     return face;
 }
 
+std::optional<QColor> AnalogTextColour(const QString& textColor, int alpha) {
+    if (textColor == QLatin1String("Black"))
+        return QColor(0, 0, 0, alpha);
+    if (textColor == QLatin1String("White"))
+        return QColor(255, 255, 255, alpha);
+    return std::nullopt;
+}
+
+AnalogLook AnalogLookFor(const TAClockInfo& clock, const AnalogSkin& skin,
+                         const AnalogImages& images, std::optional<QColor> textColour) {
+    AnalogLook look;
+    look.images = images;
+    look.hourPivot = QPoint(skin.txHour, skin.tyHour);
+    look.minutePivot = QPoint(skin.txMinute, skin.tyMinute);
+    look.secondPivot = QPoint(skin.txSecond, skin.tySecond);
+    look.textColour = textColour;
+    look.textSize = clock.TextSize;
+    look.cityTop = ScaledTextTop(clock.TYCity, clock.clockwidth);
+    look.dateTop = ScaledTextTop(clock.TYDate, clock.clockwidth);
+    look.clockRad = clock.clockrad;
+    look.cityText = clock.shortcityname;
+    look.hideDate = clock.HideDate;
+    look.hideSeconds = clock.HideSeconds;
+    look.hideAmPm = clock.HideAMPM;
+    return look;
+}
+
 AnalogImages LoadAnalogImages(const QString& programFolder, const QString& themeFile,
                               int clockWidth, const AnalogSkin& skin) {
     const auto part = [&](const QString& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aclockinfo.h"
 #include "analogskin.h"
 #include "datetime.h"
 
@@ -26,6 +27,10 @@ AnalogImages LoadAnalogImages(const QString& programFolder, const QString& theme
                               int clockWidth, const AnalogSkin& skin);
 QImage PlainAnalogFace(int size);
 
+// The colour of the texts for a skin's "TextColor" ("Black" or "White") at the given
+// alpha; none for any other name.
+std::optional<QColor> AnalogTextColour(const QString& textColor, int alpha);
+
 // Everything a frame shows besides the time.
 struct AnalogLook {
     AnalogImages images;
@@ -42,6 +47,10 @@ struct AnalogLook {
     bool hideSeconds = false;
     bool hideAmPm = false;
 };
+
+// The look of a clock with these settings, skin and images, its texts in `textColour`.
+AnalogLook AnalogLookFor(const TAClockInfo& clock, const AnalogSkin& skin,
+                         const AnalogImages& images, std::optional<QColor> textColour);
 
 // Composes an analog clock's frames: the face, the city name and the time text, the
 // hour, minute and second hands and the cap. Hand images point down from their pivot;

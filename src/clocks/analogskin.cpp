@@ -34,6 +34,16 @@ const AnalogSize& AnalogSizeFor(int clockWidth) {
     return kAnalogSizes.back();
 }
 
+void SetSkinFields(TAClockInfo& clock, const AnalogSkin& skin) {
+    clock.SecondImage = skin.secondImage;
+    clock.RoundImage = skin.roundImage;
+    clock.HourImage = skin.hourImage;
+    clock.MinuteImage = skin.minuteImage;
+    clock.TextColor = skin.textColor;
+    clock.TYCity = skin.tyCity;
+    clock.TYDate = skin.tyDate;
+}
+
 float ScaledTextTop(int top, int clockWidth) {
     if (clockWidth == 200)
         return static_cast<float>(top);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aclockinfo.h"
 #include "inifile.h"
 
 #include <QString>
@@ -32,6 +33,8 @@ struct AnalogSkin {
 };
 // A missing file or section gives the defaults above.
 AnalogSkin ReadAnalogSkin(const IniFile& ini, const QString& theme);
+// The image names, text tops and text colour a clock keeps from its theme's skin.
+void SetSkinFields(TAClockInfo& clock, const AnalogSkin& skin);
 
 // The three sizes; any other width counts as Large.
 struct AnalogSize {

@@ -41,19 +41,6 @@ QPoint ReachablePosition(QPoint saved, QSize size, QPoint fallback);
 // Dragging a clock anywhere moves its window: a press of a button other than the right
 // one hands the move to the window manager, or moves the window along when the system
 // cannot do it.
-// The list entry a clock window shows, found by the window itself, never by city name:
-// a file may hold the same city twice.
-template <typename Entry, typename Window>
-Entry* EntryOfWindow(const QList<Entry*>* list, const Window* window) {
-    if (!list)
-        return nullptr;
-    for (Entry* entry : *list) {
-        if (entry->frmsrc == window)
-            return entry;
-    }
-    return nullptr;
-}
-
 class WindowDragger : public QObject {
     Q_OBJECT
 public:

@@ -1,38 +1,19 @@
 #pragma once
 
 #include "citydata.h"
+#include "clockinfo.h"
 #include "localtime.h"
 
 #include <algorithm>
 #include <span>
 #include <vector>
 
-// A clock entry keeps its city's offset and daylight-saving rule as separate fields, as
-// the clock files name them; these move them to and from the time model's CityZone.
-template <class Entry> CityZone ZoneOf(const Entry& entry) {
-    CityZone zone;
-    zone.tzd = entry.tzd;
-    zone.dst = entry.dst;
-    zone.weekno = entry.weekno;
-    zone.dayofweek = entry.dayofweek;
-    zone.month = entry.month;
-    zone.weekno1 = entry.weekno1;
-    zone.dayofweek1 = entry.dayofweek1;
-    zone.month1 = entry.month1;
-    zone.zone = entry.zone;
-    return zone;
+// A clock's zone for the time model, and a city's zone for a new clock.
+inline CityZone ZoneOf(const ClockInfo& entry) {
+    return entry;
 }
-
-template <class Entry> void SetZone(Entry& entry, const CityZone& zone) {
-    entry.tzd = zone.tzd;
-    entry.dst = zone.dst;
-    entry.weekno = zone.weekno;
-    entry.dayofweek = zone.dayofweek;
-    entry.month = zone.month;
-    entry.weekno1 = zone.weekno1;
-    entry.dayofweek1 = zone.dayofweek1;
-    entry.month1 = zone.month1;
-    entry.zone = zone.zone;
+inline void SetZone(ClockInfo& entry, const CityZone& zone) {
+    static_cast<CityZone&>(entry) = zone;
 }
 
 // Clock files written before clocks kept their city's time zone: each clock without one

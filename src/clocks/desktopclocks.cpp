@@ -1,7 +1,6 @@
 #include "desktopclocks.h"
 
 #include "analogskin.h"
-#include "clockfiles.h"
 #include "clockmessages.h"
 #include "clockzone.h"
 #include "digitalskin.h"
@@ -17,7 +16,23 @@
 #include <QWidget>
 
 namespace {
+
 constexpr int kPositionSaveDelayMs = 1000;
+
+// The city file is read only when a clock file predates the zones.
+template <class Entry> void FillZonesFromCityFile(std::span<Entry> clocks) {
+    if (AnyZoneMissing(std::span<const Entry>(clocks)))
+        FillMissingZones(clocks, LoadCityData().cities);
+}
+
+// What a window needs before it first shows.
+void Prepare(TfrmAnaClock& window) {
+    window.SetClockData();
+    window.SetTheme();
+    window.SetStartClock(true);
+}
+void Prepare(TfrmDClock&) {}
+
 } // namespace
 
 ClockFolders ClockFolders::Standard() {
@@ -25,7 +40,12 @@ ClockFolders ClockFolders::Standard() {
 }
 
 DesktopClocks::DesktopClocks(QWidget* mainWindow, ClockFolders folders)
-    : QObject(mainWindow), mainWindow_(mainWindow), folders_(std::move(folders)) {
+    : QObject(mainWindow), mainWindow_(mainWindow),
+      folders_(std::move(folders)), analog_{QStringLiteral("analog"), AClockFilePath(folders_.data),
+                                            Settings::ShowAClocks, ::LoadAClockList,
+                                            ::SaveAClockList},
+      digital_{QStringLiteral("digital"), DClockFilePath(folders_.data), Settings::ShowDClocks,
+               ::LoadDClockList, ::SaveDClockList} {
     positionSave_.setSingleShot(true);
     positionSave_.setInterval(kPositionSaveDelayMs);
     connect(&positionSave_, &QTimer::timeout, this, &DesktopClocks::SaveAll);
@@ -37,19 +57,34 @@ DesktopClocks::~DesktopClocks() {
         SaveAll();
     for (const QPointer<QWidget>& dialog : dialogs_)
         delete dialog.data();
-    for (TAClockInfo* entry : aclocks_)
-        delete entry->frmsrc;
-    for (TDClockInfo* entry : dclocks_)
-        delete entry->frmsrc;
-    qDeleteAll(aclocks_);
-    qDeleteAll(dclocks_);
+    // The clock lists free their windows.
 }
 
 void DesktopClocks::LoadAndShow() {
-    LoadAClockList();
-    ShowAClocks();
-    LoadDClockList();
-    ShowDClocks();
+    if (LoadAndShow(analog_))
+        emit AnalogHiddenChanged(analog_.hidden);
+    if (LoadAndShow(digital_))
+        emit DigitalHiddenChanged(digital_.hidden);
+}
+
+template <class Info, class Window>
+bool DesktopClocks::LoadAndShow(ClockGroup<Info, Window>& group) {
+    ClockListContents<Info> contents = group.load(group.path);
+    group.fileKept = false;
+    if (!contents.error.isEmpty())
+        group.fileKept = ReportUnreadableFile(group.path, group.kind, contents.error,
+                                              contents.clocks.size(), contents.unread);
+    FillZonesFromCityFile(std::span(contents.clocks));
+    if (contents.clocks.empty())
+        return false;
+    const bool show = ReadSetting(group.showSetting) == 1;
+    for (const Info& clock : contents.clocks) {
+        Window* window = AddClock(group, clock);
+        if (show)
+            window->show();
+    }
+    group.hidden = !show;
+    return true;
 }
 
 bool DesktopClocks::ReportUnreadableFile(const QString& path, const QString& kind,
@@ -74,87 +109,18 @@ bool DesktopClocks::ReportUnreadableFile(const QString& path, const QString& kin
     return !copied;
 }
 
-namespace {
-
-// The city file is read only when a clock file predates the zones.
-template <class Entry> void FillZonesFromCityFile(std::span<Entry> clocks) {
-    if (AnyZoneMissing(std::span<const Entry>(clocks)))
-        FillMissingZones(clocks, LoadCityData().cities);
-}
-
-} // namespace
-
-void DesktopClocks::LoadAClockList() {
-    const QString path = AClockFilePath(folders_.data);
-    ClockListContents<TAClockInfo> contents = ::LoadAClockList(path);
-    analogFileKept_ = false;
-    if (!contents.error.isEmpty())
-        analogFileKept_ = ReportUnreadableFile(path, QStringLiteral("analog"), contents.error,
-                                               contents.clocks.size(), contents.unread);
-    FillZonesFromCityFile(std::span(contents.clocks));
-    for (const TAClockInfo& clock : contents.clocks)
-        aclocks_.append(new TAClockInfo(clock));
-}
-
-void DesktopClocks::LoadDClockList() {
-    const QString path = DClockFilePath(folders_.data);
-    ClockListContents<TDClockInfo> contents = ::LoadDClockList(path);
-    digitalFileKept_ = false;
-    if (!contents.error.isEmpty())
-        digitalFileKept_ = ReportUnreadableFile(path, QStringLiteral("digital"), contents.error,
-                                                contents.clocks.size(), contents.unread);
-    FillZonesFromCityFile(std::span(contents.clocks));
-    for (const TDClockInfo& clock : contents.clocks)
-        dclocks_.append(new TDClockInfo(clock));
-}
-
-TfrmAnaClock* DesktopClocks::CreateAnalogWindow(TAClockInfo* entry) {
-    auto* window = new TfrmAnaClock(folders_.program);
-    window->Configure(*entry);
-    window->SetClockList(&aclocks_);
-    entry->frmsrc = window;
-    window->SetClockData();
-    window->SetTheme();
-    window->SetStartClock(true);
-    connect(window, &TfrmAnaClock::Changed, this, &DesktopClocks::SaveAClockList);
-    connect(window, &TfrmAnaClock::Removed, this, &DesktopClocks::SaveAClockList);
-    connect(window, &TfrmAnaClock::Moved, &positionSave_, qOverload<>(&QTimer::start));
-    return window;
-}
-
-TfrmDClock* DesktopClocks::CreateDigitalWindow(TDClockInfo* entry) {
-    auto* window = new TfrmDClock(folders_.program);
-    window->Configure(*entry);
-    window->SetClockList(&dclocks_);
-    entry->frmsrc = window;
-    connect(window, &TfrmDClock::Changed, this, &DesktopClocks::SaveDClockList);
-    connect(window, &TfrmDClock::Removed, this, &DesktopClocks::SaveDClockList);
-    connect(window, &TfrmDClock::Moved, &positionSave_, qOverload<>(&QTimer::start));
-    return window;
-}
-
-void DesktopClocks::ShowAClocks() {
-    if (aclocks_.isEmpty())
-        return;
-    const bool show = ReadSetting(Settings::ShowAClocks) == 1;
-    for (TAClockInfo* entry : aclocks_) {
-        TfrmAnaClock* window = CreateAnalogWindow(entry);
-        if (show)
-            window->show();
-    }
-    SetAnalogHidden(!show);
-}
-
-void DesktopClocks::ShowDClocks() {
-    if (dclocks_.isEmpty())
-        return;
-    const bool show = ReadSetting(Settings::ShowDClocks) == 1;
-    for (TDClockInfo* entry : dclocks_) {
-        TfrmDClock* window = CreateDigitalWindow(entry);
-        if (show)
-            window->show();
-    }
-    SetDigitalHidden(!show);
+template <class Info, class Window>
+Window* DesktopClocks::AddClock(ClockGroup<Info, Window>& group, const Info& clock) {
+    auto window = std::make_unique<Window>(folders_.program);
+    window->Configure(clock);
+    Prepare(*window);
+    Window* added = window.get();
+    group.list.Add(clock, std::move(window)); // the list follows the window first
+    const auto save = [this, &group] { Save(group); };
+    connect(added, &Window::Changed, this, save);
+    connect(added, &Window::RemoveRequested, this, save);
+    connect(added, &Window::Moved, &positionSave_, qOverload<>(&QTimer::start));
+    return added;
 }
 
 QStringList DesktopClocks::MissingSkinFiles() const {
@@ -168,115 +134,83 @@ QStringList DesktopClocks::MissingSkinFiles() const {
 }
 
 bool DesktopClocks::HasAnalogClock(const QString& cityname) const {
-    return std::any_of(aclocks_.begin(), aclocks_.end(),
-                       [&](const TAClockInfo* entry) { return entry->cityname == cityname; });
+    return analog_.list.HasCity(cityname);
 }
 
 bool DesktopClocks::HasDigitalClock(const QString& cityname) const {
-    return std::any_of(dclocks_.begin(), dclocks_.end(),
-                       [&](const TDClockInfo* entry) { return entry->cityname == cityname; });
+    return digital_.list.HasCity(cityname);
 }
 
 TfrmAnaClock* DesktopClocks::AddAnalogClock(const TAClockInfo& clock) {
-    auto* entry = new TAClockInfo(clock);
-    aclocks_.append(entry);
-    TfrmAnaClock* window = CreateAnalogWindow(entry);
+    TfrmAnaClock* window = AddClock(analog_, clock);
     window->show();
-    SaveAClockList();
+    Save(analog_);
     return window;
 }
 
 TfrmDClock* DesktopClocks::AddDigitalClock(const TDClockInfo& clock) {
-    auto* entry = new TDClockInfo(clock);
-    dclocks_.append(entry);
-    TfrmDClock* window = CreateDigitalWindow(entry);
+    TfrmDClock* window = AddClock(digital_, clock);
     window->show();
-    SaveDClockList();
+    Save(digital_);
     return window;
 }
 
-void DesktopClocks::OpenAnalogSetup() {
+template <class Dialog> void DesktopClocks::OpenSetup() {
     dialogs_.removeIf([](const QPointer<QWidget>& closed) { return closed.isNull(); });
-    auto* dialog = new TfrmAClockSetting(*this, mainWindow_);
+    auto* dialog = new Dialog(*this, mainWindow_);
     dialogs_.append(dialog);
     dialog->show();
+}
+
+void DesktopClocks::OpenAnalogSetup() {
+    OpenSetup<TfrmAClockSetting>();
 }
 
 void DesktopClocks::OpenDigitalSetup() {
-    dialogs_.removeIf([](const QPointer<QWidget>& closed) { return closed.isNull(); });
-    auto* dialog = new TfrmDClockSetting(*this, mainWindow_);
-    dialogs_.append(dialog);
-    dialog->show();
+    OpenSetup<TfrmDClockSetting>();
+}
+
+template <class Info, class Window>
+void DesktopClocks::HideShowAll(ClockGroup<Info, Window>& group) {
+    if (group.list.isEmpty()) {
+        ShowClockMessage(mainWindow_, ClockMessageKind::Information, QStringLiteral("Information"),
+                         QStringLiteral("Please add at least one %1 clock on the desktop first !")
+                             .arg(group.kind));
+        return;
+    }
+    const bool hide = !group.hidden;
+    for (const auto& entry : group.list) {
+        SyncPositionWithWindowSystem(entry->frmsrc.get()); // a hidden clock keeps this place
+        entry->frmsrc->setVisible(!hide);
+    }
+    WriteSetting(group.showSetting, hide ? 0 : 1);
+    group.hidden = hide;
 }
 
 void DesktopClocks::HideShowAllAnalog() {
-    if (aclocks_.isEmpty()) {
-        ShowClockMessage(
-            mainWindow_, ClockMessageKind::Information, QStringLiteral("Information"),
-            QStringLiteral("Please add at least one analog clock on the desktop first !"));
-    } else {
-        const bool hide = !analogHidden_;
-        for (TAClockInfo* entry : aclocks_) {
-            SyncPositionWithWindowSystem(entry->frmsrc); // a hidden clock keeps this place
-            entry->frmsrc->setVisible(!hide);
-        }
-        WriteSetting(Settings::ShowAClocks, hide ? 0 : 1);
-        analogHidden_ = hide;
-    }
-    emit AnalogHiddenChanged(analogHidden_);
+    HideShowAll(analog_);
+    emit AnalogHiddenChanged(analog_.hidden);
 }
 
 void DesktopClocks::HideShowAllDigital() {
-    if (dclocks_.isEmpty()) {
-        ShowClockMessage(
-            mainWindow_, ClockMessageKind::Information, QStringLiteral("Information"),
-            QStringLiteral("Please add at least one digital clock on the desktop first !"));
-    } else {
-        const bool hide = !digitalHidden_;
-        for (TDClockInfo* entry : dclocks_) {
-            SyncPositionWithWindowSystem(entry->frmsrc);
-            entry->frmsrc->setVisible(!hide);
-        }
-        WriteSetting(Settings::ShowDClocks, hide ? 0 : 1);
-        digitalHidden_ = hide;
-    }
-    emit DigitalHiddenChanged(digitalHidden_);
+    HideShowAll(digital_);
+    emit DigitalHiddenChanged(digital_.hidden);
 }
 
-void DesktopClocks::SetAnalogHidden(bool hidden) {
-    analogHidden_ = hidden;
-    emit AnalogHiddenChanged(hidden);
-}
-
-void DesktopClocks::SetDigitalHidden(bool hidden) {
-    digitalHidden_ = hidden;
-    emit DigitalHiddenChanged(hidden);
-}
-
-void DesktopClocks::SaveAClockList() {
-    for (TAClockInfo* entry : aclocks_) {
-        SyncPositionWithWindowSystem(entry->frmsrc);
+template <class Info, class Window> void DesktopClocks::Save(ClockGroup<Info, Window>& group) {
+    for (const auto& entry : group.list) {
+        SyncPositionWithWindowSystem(entry->frmsrc.get());
         entry->x = entry->frmsrc->x();
         entry->y = entry->frmsrc->y();
     }
-    if (!analogFileKept_) // said when it was loaded
-        Report(::SaveAClockList(AClockFilePath(folders_.data), aclocks_));
-}
-
-void DesktopClocks::SaveDClockList() {
-    for (TDClockInfo* entry : dclocks_) {
-        SyncPositionWithWindowSystem(entry->frmsrc);
-        entry->x = entry->frmsrc->x();
-        entry->y = entry->frmsrc->y();
-    }
-    if (!digitalFileKept_) // said when it was loaded
-        Report(::SaveDClockList(DClockFilePath(folders_.data), dclocks_));
+    if (!group.fileKept) // said when it was loaded
+        Report(group.save(group.path, group.list.Records()));
 }
 
 void DesktopClocks::SaveAll() {
     positionSave_.stop();
-    SaveAClockList();
-    SaveDClockList();
+    Save(analog_);
+    Save(digital_);
 }
 
 void DesktopClocks::Report(const QString& error) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "aclockinfo.h"
+#include "clockfiles.h"
+#include "clocklist.h"
 #include "dclockinfo.h"
 
 #include <QList>
@@ -13,12 +15,29 @@
 class QWidget;
 class TfrmAnaClock;
 class TfrmDClock;
+struct IntegerSetting;
 
 // Where the desktop clocks find their files.
 struct ClockFolders {
     QString data;                   // the user's aclocks.dat and dclocks.dat, ending in "/"
     QString program;                // the installation data with askins/ and dskins/, ending in "/"
     static ClockFolders Standard(); // CityDataFolder() and ProgramFolder()
+};
+
+using AnalogClockList = ClockList<TAClockInfo, TfrmAnaClock>;
+using DigitalClockList = ClockList<TDClockInfo, TfrmDClock>;
+
+// The desktop clocks of one kind as the program keeps them: the list, its file and the
+// "Hide All" state.
+template <class Info, class Window> struct ClockGroup {
+    QString kind; // "analog" or "digital", in messages
+    QString path; // the clock file
+    const IntegerSetting& showSetting;
+    ClockListContents<Info> (*load)(const QString& path);
+    QString (*save)(const QString& path, const QList<Info*>& list);
+    ClockList<Info, Window> list{};
+    bool hidden = false;
+    bool fileKept = false; // unread at start: never replaced in this run
 };
 
 // The desktop clocks of the program: both clock lists, their windows and files, the
@@ -45,15 +64,15 @@ public:
     void HideShowAllAnalog();
     void HideShowAllDigital();
     // The check state of the "Hide All" menu items; the signals below follow it.
-    bool AnalogClocksHidden() const { return analogHidden_; }
-    bool DigitalClocksHidden() const { return digitalHidden_; }
+    bool AnalogClocksHidden() const { return analog_.hidden; }
+    bool DigitalClocksHidden() const { return digital_.hidden; }
 
     // The skin files the installation lacks (askins/aclock.ini, dskins/dclock.ini), for
     // the start-up's "Configuration file does not exist, please reinstall !".
     QStringList MissingSkinFiles() const;
 
-    const QList<TAClockInfo*>& AClockList() const { return aclocks_; }
-    const QList<TDClockInfo*>& DClockList() const { return dclocks_; }
+    const AnalogClockList& AClockList() const { return analog_.list; }
+    const DigitalClockList& DClockList() const { return digital_.list; }
 
     // For the setup dialogs.
     const ClockFolders& Folders() const { return folders_; }
@@ -70,31 +89,24 @@ signals:
     void DigitalHiddenChanged(bool hidden);
 
 private:
-    void LoadAClockList();
-    void LoadDClockList();
-    void ShowAClocks();
-    void ShowDClocks();
-    TfrmAnaClock* CreateAnalogWindow(TAClockInfo* entry);
-    TfrmDClock* CreateDigitalWindow(TDClockInfo* entry);
-    void SaveAClockList();
-    void SaveDClockList();
+    // Each returns whether the kind has clocks.
+    template <class Info, class Window> bool LoadAndShow(ClockGroup<Info, Window>& group);
+    template <class Info, class Window> void HideShowAll(ClockGroup<Info, Window>& group);
+    template <class Info, class Window>
+    Window* AddClock(ClockGroup<Info, Window>& group, const Info& clock);
+    template <class Info, class Window> void Save(ClockGroup<Info, Window>& group);
+    template <class Dialog> void OpenSetup();
     void Report(const QString& error);
     // True when the file must be left as it is: nothing could be read from it, or no
     // copy of it could be kept.
     bool ReportUnreadableFile(const QString& path, const QString& kind, const QString& error,
                               std::size_t kept, bool unread);
-    void SetAnalogHidden(bool hidden);
-    void SetDigitalHidden(bool hidden);
 
     QWidget* mainWindow_;
     ClockFolders folders_;
-    QList<TAClockInfo*> aclocks_;
-    QList<TDClockInfo*> dclocks_;
+    ClockGroup<TAClockInfo, TfrmAnaClock> analog_;
+    ClockGroup<TDClockInfo, TfrmDClock> digital_;
     QList<QPointer<QWidget>> dialogs_;
-    bool analogHidden_ = false;
-    bool digitalHidden_ = false;
     bool saveErrorShown_ = false;
-    bool analogFileKept_ = false; // unread at start: never replaced in this run
-    bool digitalFileKept_ = false;
     QTimer positionSave_; // after a move has come to rest
 };

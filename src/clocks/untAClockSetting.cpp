@@ -1,9 +1,6 @@
 #include "untAClockSetting.h"
 
-#include "citytable.h"
-#include "clockmessages.h"
 #include "clocktime.h"
-#include "clockzone.h"
 #include "desktopclocks.h"
 #include "paintbox.h"
 #include "setupform.h"
@@ -16,42 +13,19 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace {
 constexpr int kLargeIndex = 2;
 constexpr int kDefaultTextSizeIndex = 2; // "11"
-
-// The preview draws its texts fully opaque; any other colour name draws none.
-std::optional<QColor> PreviewTextColour(const QString& textColor) {
-    if (textColor == QLatin1String("Black"))
-        return QColor(0, 0, 0, 255);
-    if (textColor == QLatin1String("White"))
-        return QColor(255, 255, 255, 255);
-    return std::nullopt;
-}
-
 } // namespace
 
 TfrmAClockSetting::TfrmAClockSetting(DesktopClocks& clocks, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
-                          Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      clocks_(clocks) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_QuitOnClose, false); // closing it never ends the program
-    setWindowTitle(QStringLiteral("Add Analog Ruriv Avivo on your Desktop"));
+    : ClockSetupDialog(clocks, parent, QStringLiteral("Add Analog Ruriv Avivo on your Desktop"),
+                       ShortCityName) {
     BuildForm();
-    LoadCityData();
-    LoadThemes();
-    // Selecting by program runs no handlers.
-    SelectQuietly(lbThemes, 0);
     SelectQuietly(lbClockSize, kLargeIndex);
     SelectQuietly(lbTSize, kDefaultTextSizeIndex);
-    if (lbCities->count() > 0) {
-        SelectQuietly(lbCities, 0);
-        lbCitiesClick();
-    }
+    FillAndSelect(AnalogIniPath(clocks_.Folders().program));
     SetClockData();
     LoadSkinImages();
     Timer1.setInterval(1000);
@@ -72,7 +46,7 @@ void TfrmAClockSetting::BuildForm() {
     pbPreview->setFixedSize(200, 200);
     btnAddClock = new QPushButton(QStringLiteral("Add Clock on Desktop"));
     btnClose = new QPushButton(QStringLiteral("Close"));
-    LayOutSetupForm(this, MakeTitle(QStringLiteral("Add Analog Ruriv Avivo on your Desktop")),
+    LayOutSetupForm(this, MakeTitle(windowTitle()),
                     {Column({MakeLabel(QStringLiteral("Select a city")), lbCities}),
                      Column({MakeLabel(QStringLiteral("Select Clock Theme")), lbThemes}),
                      Column({MakeLabel(QStringLiteral("Clock Size")), lbClockSize,
@@ -82,47 +56,19 @@ void TfrmAClockSetting::BuildForm() {
                              edCity, pbPreview})},
                     {btnAddClock, btnClose});
 
-    // A list's click is any change of its selection, by mouse or keyboard.
-    connect(lbCities, &QListWidget::currentRowChanged, this, &TfrmAClockSetting::lbCitiesClick);
-    connect(lbThemes, &QListWidget::currentRowChanged, this, &TfrmAClockSetting::lbThemesClick);
     connect(lbClockSize, &QListWidget::currentRowChanged, this,
             &TfrmAClockSetting::lbClockSizeClick);
     connect(lbTSize, &QListWidget::currentRowChanged, this, &TfrmAClockSetting::lbTSizeClick);
     connect(cbHidesec, &QCheckBox::clicked, this, &TfrmAClockSetting::cbHidesecClick);
     connect(cbHideDate, &QCheckBox::clicked, this, &TfrmAClockSetting::UpdatePreviewLook);
     connect(cbHideAMPM, &QCheckBox::clicked, this, &TfrmAClockSetting::UpdatePreviewLook);
-    connect(edCity, &QLineEdit::textChanged, this, [this](const QString& text) {
-        shortcityname = text;
-        UpdatePreviewLook();
-    });
-    connect(btnAddClock, &QPushButton::clicked, this, &TfrmAClockSetting::btnAddClockClick);
     connect(btnClose, &QPushButton::clicked, this, [this] {
         Timer1.stop();
         close();
     });
 }
 
-void TfrmAClockSetting::LoadCityData() {
-    cities_ = CityTable();
-    for (const TCityItem& city : cities_)
-        lbCities->addItem(city.name);
-}
-
-void TfrmAClockSetting::LoadThemes() {
-    lbThemes->addItems(IniFile::Load(AnalogIniPath(clocks_.Folders().program)).Sections());
-}
-
-QString TfrmAClockSetting::SelectedTheme() const {
-    return CurrentText(lbThemes);
-}
-
-void TfrmAClockSetting::lbCitiesClick() {
-    const QListWidgetItem* item = lbCities->currentItem();
-    if (!item)
-        return;
-    cityname = item->text();
-    edCity->setText(ShortCityName(cityname)); // its change handler keeps shortcityname
-    shortcityname = edCity->text();
+void TfrmAClockSetting::CityChosen() {
     SetClockData();
     LoadSkinImages();
 }
@@ -171,30 +117,25 @@ void TfrmAClockSetting::LoadSkinImages() {
     UpdatePreviewLook();
 }
 
-void TfrmAClockSetting::UpdatePreviewLook() {
-    AnalogLook look;
-    look.images = images_;
-    look.hourPivot = QPoint(skin_.txHour, skin_.tyHour);
-    look.minutePivot = QPoint(skin_.txMinute, skin_.tyMinute);
-    look.secondPivot = QPoint(skin_.txSecond, skin_.tySecond);
-    look.textColour = PreviewTextColour(skin_.textColor);
-    look.textSize = TextSize_;
-    look.cityTop = ScaledTextTop(skin_.tyCity, clockwidth);
-    look.dateTop = ScaledTextTop(skin_.tyDate, clockwidth);
-    look.clockRad = clockrad;
-    look.cityText = shortcityname;
-    look.hideDate = cbHideDate->isChecked();
-    look.hideSeconds = cbHidesec->isChecked();
-    look.hideAmPm = cbHideAMPM->isChecked();
-    preview_.SetLook(std::move(look));
-    pbPreview->update();
+TAClockInfo TfrmAClockSetting::CurrentClock() const {
+    TAClockInfo clock;
+    SetSkinFields(clock, skin_);
+    clock.TextSize = TextSize_;
+    clock.clockwidth = clockwidth;
+    clock.clockheight = clockheight;
+    clock.clockrad = clockrad;
+    clock.shortcityname = shortcityname;
+    clock.HideDate = cbHideDate->isChecked();
+    clock.HideSeconds = cbHidesec->isChecked();
+    clock.HideAMPM = cbHideAMPM->isChecked();
+    return clock;
 }
 
-TDateTime TfrmAClockSetting::GetTime() const {
-    const int row = lbCities->currentRow();
-    if (row < 0 || std::size_t(row) >= cities_.size())
-        return ClockNow(CityZone());
-    return ClockNow(cities_[std::size_t(row)]);
+void TfrmAClockSetting::UpdatePreviewLook() {
+    // The preview draws its texts fully opaque.
+    preview_.SetLook(
+        AnalogLookFor(CurrentClock(), skin_, images_, AnalogTextColour(skin_.textColor, 255)));
+    pbPreview->update();
 }
 
 void TfrmAClockSetting::pbPreviewPaint(QPainter& painter) {
@@ -203,40 +144,13 @@ void TfrmAClockSetting::pbPreviewPaint(QPainter& painter) {
     painter.drawImage(0, 0, preview_.Render(GetTime()));
 }
 
-void TfrmAClockSetting::btnAddClockClick() {
-    const int row = lbCities->currentRow();
-    if (row < 0 || std::size_t(row) >= cities_.size() || SelectedTheme().isEmpty()) {
-        ShowClockMessage(this, ClockMessageKind::Warning, QStringLiteral("Warning !"),
-                         QStringLiteral("Please select a city and a clock theme first."));
-        return;
-    }
-    if (clocks_.HasAnalogClock(cityname)) {
-        ShowClockMessage(this, ClockMessageKind::Warning, QStringLiteral("Warning !"),
-                         QStringLiteral("City already added !"));
-        return;
-    }
-    TAClockInfo clock;
-    clock.ThemeFile = AnalogThemeFile(clocks_.Folders().program, SelectedTheme());
-    clock.SecondImage = skin_.secondImage;
-    clock.RoundImage = skin_.roundImage;
-    clock.HourImage = skin_.hourImage;
-    clock.MinuteImage = skin_.minuteImage;
-    clock.TextColor = skin_.textColor;
-    clock.TYCity = skin_.tyCity;
-    clock.TYDate = skin_.tyDate;
-    clock.TextSize = TextSize_;
-    clock.cityname = cityname;
-    clock.shortcityname = shortcityname;
-    clock.HideDate = cbHideDate->isChecked();
-    clock.HideSeconds = cbHidesec->isChecked();
-    clock.HideAMPM = cbHideAMPM->isChecked();
-    SetZone(clock, cities_[std::size_t(row)]);
-    clock.clockwidth = clockwidth;
-    clock.clockheight = clockheight;
-    clock.clockrad = clockrad;
-    clock.AlwaysTop = true;
-    clock.AlphaValue = 255;
-    clock.x = TfrmAnaClock::kDefaultPosition.x();
-    clock.y = TfrmAnaClock::kDefaultPosition.y();
+bool TfrmAClockSetting::HasClock(const QString& city) const {
+    return clocks_.HasAnalogClock(city);
+}
+
+void TfrmAClockSetting::AddClock(const TCityItem& city) {
+    TAClockInfo clock = CurrentClock();
+    FillNewClock(clock, city, AnalogThemeFile(clocks_.Folders().program, SelectedTheme()),
+                 cbHideAMPM->isChecked(), TfrmAnaClock::kDefaultPosition);
     clocks_.AddAnalogClock(clock);
 }

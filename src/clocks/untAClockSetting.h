@@ -2,40 +2,25 @@
 
 #include "analogframe.h"
 #include "analogskin.h"
-#include "citydata.h"
+#include "clocksetupdialog.h"
 
-#include <QDialog>
 #include <QTimer>
 
-#include <vector>
+class QPainter;
 
-class DesktopClocks;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
-// "Add Analog Ruriv Avivo on your Desktop": pick a city, a theme, a size, a text size,
-// the options and the short name, watch the preview, and add as many analog clocks as
-// wanted. Modeless; any number may be open.
-class TfrmAClockSetting : public QDialog {
+// "Add Analog Ruriv Avivo on your Desktop": besides city, theme and options, a size and
+// a text size; the preview ticks. lbCitiesClick and btnAddClockClick are
+// ClockSetupDialog's.
+class TfrmAClockSetting : public ClockSetupDialog {
     Q_OBJECT
 public:
     TfrmAClockSetting(DesktopClocks& clocks, QWidget* parent);
 
-    // The controls, named as on the form.
-    QListWidget* lbCities;
-    QListWidget* lbThemes;
+    // The analog form's own controls.
     QListWidget* lbClockSize;
     QListWidget* lbTSize;
-    QCheckBox* cbHidesec;
-    QCheckBox* cbHideDate;
     QCheckBox* cbHideAMPM;
-    QLineEdit* edCity;
     QWidget* pbPreview;
-    QPushButton* btnAddClock;
-    QPushButton* btnClose;
     QTimer Timer1;
 
     // The preview's last frame.
@@ -43,28 +28,26 @@ public:
     const AnalogLook& PreviewLook() const { return preview_.Look(); }
     int TextSize() const { return TextSize_; }
 
-    void lbCitiesClick();
-    void lbThemesClick();
+    void lbThemesClick() override;
     void lbClockSizeClick();
     void lbTSizeClick();
     void cbHidesecClick();
-    void btnAddClockClick();
+
+protected:
+    void CityChosen() override;
+    void ShortNameChanged() override { UpdatePreviewLook(); }
+    bool HasClock(const QString& city) const override;
+    void AddClock(const TCityItem& city) override;
 
 private:
     void BuildForm();
-    void LoadCityData();
-    void LoadThemes();
     void SetClockData();
     void LoadSkinImages();
+    // The clock the choices make so far, before its city and theme.
+    TAClockInfo CurrentClock() const;
     void UpdatePreviewLook();
     void pbPreviewPaint(QPainter& painter);
-    TDateTime GetTime() const;
-    QString SelectedTheme() const;
 
-    DesktopClocks& clocks_;
-    std::vector<TCityItem> cities_;
-    QString cityname;
-    QString shortcityname;
     AnalogSkin skin_;
     AnalogImages images_;
     int TextSize_ = 11;

@@ -4,19 +4,17 @@
 #include "analogclockmenu.h"
 #include "analogframe.h"
 #include "analogskin.h"
+#include "desktopclockwindow.h"
 
 #include <QColor>
-#include <QList>
-#include <QTimer>
-#include <QWidget>
 
 #include <optional>
 
-// An analog desktop clock: a borderless, per-pixel translucent tool window that shows
-// one city's time on a skinned face, redrawn every second, moved by dragging, with a
-// right-click menu for its theme, size, texts, opacity, stacking and removal. It keeps
-// its entry of the clock list up to date.
-class TfrmAnaClock : public QWidget {
+// An analog desktop clock: a per-pixel translucent window that shows the city's time on a
+// skinned face with hands, redrawn every second, in one of three sizes. The menu handlers
+// both kinds share (PopupItemClick, miHideSecondsClick, miHideAMPMClick,
+// OpacityItemClick, miAlwaysOnTopClick, miRemoveClick) are DesktopClockWindow's.
+class TfrmAnaClock : public DesktopClockWindow {
     Q_OBJECT
 public:
     static constexpr QPoint kDefaultPosition{193, 124};
@@ -26,8 +24,6 @@ public:
     // The creator's part before SetClockData: the entry's identity, rule, skin, options,
     // size, stacking, position and opacity, with the matching menu checks.
     void Configure(const TAClockInfo& entry);
-    // The list whose entry this window keeps current (it finds its entry by frmsrc).
-    void SetClockList(QList<TAClockInfo*>* list) { clockList_ = list; }
     // Drawing does nothing until the clock is fully configured.
     void SetStartClock(bool on) { StartClock = on; }
 
@@ -38,51 +34,30 @@ public:
     // and draws.
     void SetTheme();
     void Draw();
-    // Checks the theme item of the current theme.
-    void LoadThemes();
-    // Copies the window's settings into its entry.
-    void UpdateList();
-    TDateTime GetTime() const;
 
     const TAClockInfo& Settings() const { return clock_; }
     const AnalogClockMenu& Menu() const { return menu_; }
     const QImage& Frame() const { return frame_.Frame(); }
 
-signals:
-    void Changed(); // the entry was updated
-    void Moved();
-    void Removed(); // the entry is gone and the window closes
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    QString ThemeFileFor(const QString& theme) const override;
+    bool ApplyTheme() override;
+    void RefreshFace() override;
+    void Tick() override { Draw(); }
 
 private:
-    void PopupItemClick(QAction* menuitem);
     void SizeItemClick(QAction* item);
     void miHideTimeClick();
-    void miHideSecondsClick();
-    void miHideAMPMClick();
-    void OpacityItemClick(QAction* item);
-    void miAlwaysOnTopClick();
-    void miRemoveClick();
-    void ConnectMenu();
     void ApplyLook();
-    TAClockInfo* FindEntry() const;
 
-    const QString programFolder_;
-    TAClockInfo clock_; // the window's own settings; frmsrc, x, y unused
+    TAClockInfo clock_; // the window's own settings; x and y unused
     AnalogSkin skin_;
     AnalogImages images_;
     std::optional<QColor> SolidBrush; // none until a skin names a known colour
-    float ycity = 0;
-    float ydate = 0;
     AnalogFrame frame_;
     AnalogClockMenu menu_;
-    QTimer tmrClock;
-    QList<TAClockInfo*>* clockList_ = nullptr;
     bool StartClock = false;
     bool ThemeLoaded = false;
 };

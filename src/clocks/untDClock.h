@@ -1,31 +1,23 @@
 #pragma once
 
-#include "datetime.h"
 #include "dclockinfo.h"
+#include "desktopclockwindow.h"
 #include "digitalclockmenu.h"
-
-#include <QList>
-#include <QTimer>
-#include <QWidget>
 
 class QLabel;
 
-// A digital desktop clock: a borderless tool window cut to its skin bitmap, with the
-// city's short name, time and date centred over it, updated every second, moved by
-// dragging, with a right-click menu for its theme, lines, stacking, opacity and
-// removal. It keeps its entry of the clock list up to date.
-class TfrmDClock : public QWidget {
+// A digital desktop clock: a window cut to its skin bitmap, with the city's short name,
+// time and date centred over it, updated every second. Its theme, seconds, AM/PM,
+// opacity, stacking and Remove handlers are DesktopClockWindow's.
+class TfrmDClock : public DesktopClockWindow {
     Q_OBJECT
 public:
-    static constexpr QPoint kDefaultPosition{192, 124};
-
     explicit TfrmDClock(const QString& programFolder);
-
-    // The creator's part: identity, rule, theme, the Hide flags, stacking, position and
-    // opacity, with the matching menu checks.
+    // Copies the entry and shows it in the window (not yet the skin: that comes when
+    // the window is shown).
     void Configure(const TDClockInfo& entry);
-    // The list whose entry this window keeps current (it finds its entry by frmsrc).
-    void SetClockList(QList<TDClockInfo*>* list) { clockList_ = list; }
+    // Where a new clock stands, and one saved where no screen shows it.
+    static constexpr QPoint kDefaultPosition{192, 124};
 
     // The theme's colours and bitmap (the short one while the date is hidden); false
     // when the bitmap could not be opened and the old picture stays.
@@ -33,9 +25,6 @@ public:
     void UpdateClock();
     // Only the bitmap's rectangle is drawn and takes the mouse.
     void SetShape();
-    void LoadThemes();
-    void UpdateList();
-    TDateTime GetTime() const;
 
     const TDClockInfo& Settings() const { return clock_; }
     const DigitalClockMenu& Menu() const { return menu_; }
@@ -44,35 +33,21 @@ public:
     QLabel* TimeLabel() const { return lblTime; }
     QLabel* DateLabel() const { return lblDate; }
 
-signals:
-    void Changed();
-    void Moved();
-    void Removed();
-
 protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    QString ThemeFileFor(const QString& theme) const override;
+    bool ApplyTheme() override;
+    void RefreshFace() override { UpdateClock(); }
+    void Tick() override { UpdateClock(); }
 
 private:
-    void PopupItemClick(QAction* menuitem);
     void miHideDateClick();
-    void miHideSecondsClick();
-    void miHideAMPMClick();
-    void miAlwaysOnTopClick();
-    void OpacityItemClick(QAction* item);
-    void miRemoveClick();
-    void ConnectMenu();
     void ReportUnreadableBitmap(const QString& path);
-    TDClockInfo* FindEntry() const;
 
-    const QString programFolder_;
-    TDClockInfo clock_; // the window's own settings; frmsrc, x, y unused
+    TDClockInfo clock_; // the window's own settings; x and y unused
     QLabel* imgClock;
     QLabel* lblCity;
     QLabel* lblTime;
     QLabel* lblDate;
     DigitalClockMenu menu_;
-    QTimer tmrClock;
-    QList<TDClockInfo*>* clockList_ = nullptr;
 };

@@ -1,9 +1,7 @@
 #include "untDClockSetting.h"
 
-#include "citytable.h"
 #include "clockmessages.h"
 #include "clocktime.h"
-#include "clockzone.h"
 #include "desktopclocks.h"
 #include "digitalface.h"
 #include "digitalskin.h"
@@ -19,27 +17,18 @@
 namespace {
 // The preview's colour for a key the skin file does not give.
 constexpr int kPreviewDefaultColour = 2;
+
+// The digital clock proposes the whole name, not cut at its comma.
+QString WholeCityName(const QString& cityname) {
+    return cityname;
+}
 } // namespace
 
 TfrmDClockSetting::TfrmDClockSetting(DesktopClocks& clocks, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
-                          Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      clocks_(clocks) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_QuitOnClose, false); // closing it never ends the program
-    setWindowTitle(QStringLiteral("Add Digital Ruriv Avivo on your Desktop"));
+    : ClockSetupDialog(clocks, parent, QStringLiteral("Add Digital Ruriv Avivo on your Desktop"),
+                       WholeCityName) {
     BuildForm();
-    LoadCityData();
-    LoadThemes();
-    SelectQuietly(lbThemes, 0);
-    if (lbCities->count() > 0) {
-        SelectQuietly(lbCities, 0);
-        cityname = lbCities->item(0)->text();
-        edCity->setText(cityname); // its change handler sets shortcityname
-        shortcityname = edCity->text();
-        UpdateClock();
-    }
+    FillAndSelect(DigitalIniPath(clocks_.Folders().program));
     if (lbThemes->count() > 0)
         lbThemesClick();
 }
@@ -61,48 +50,17 @@ void TfrmDClockSetting::BuildForm() {
     cbAMPM = MakeCheckBox(QStringLiteral("Hide AM / PM"));
     btnAddClock = new QPushButton(QStringLiteral("Add Clock on Desktop"));
     btnClose = new QPushButton(QStringLiteral("Close"));
-    LayOutSetupForm(this, MakeTitle(QStringLiteral("Add Digital Ruriv Avivo on your Desktop")),
+    LayOutSetupForm(this, MakeTitle(windowTitle()),
                     {Column({MakeLabel(QStringLiteral("Select a city")), lbCities}),
                      Column({MakeLabel(QStringLiteral("Select theme")), lbThemes}),
                      Column({MakeLabel(QStringLiteral("Short City name (Modify if required)")),
                              edCity, preview, cbHidesec, cbHideDate, cbAMPM})},
                     {btnAddClock, btnClose});
 
-    connect(lbCities, &QListWidget::currentRowChanged, this, &TfrmDClockSetting::lbCitiesClick);
-    connect(lbThemes, &QListWidget::currentRowChanged, this, &TfrmDClockSetting::lbThemesClick);
     connect(cbHidesec, &QCheckBox::clicked, this, &TfrmDClockSetting::UpdateClock);
     connect(cbAMPM, &QCheckBox::clicked, this, &TfrmDClockSetting::UpdateClock);
     connect(cbHideDate, &QCheckBox::clicked, this, &TfrmDClockSetting::cbHideDateClick);
-    connect(edCity, &QLineEdit::textChanged, this, [this](const QString& text) {
-        shortcityname = text;
-        UpdateClock();
-    });
-    connect(btnAddClock, &QPushButton::clicked, this, &TfrmDClockSetting::btnAddClockClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
-}
-
-void TfrmDClockSetting::LoadCityData() {
-    cities_ = CityTable();
-    for (const TCityItem& city : cities_)
-        lbCities->addItem(city.name);
-}
-
-void TfrmDClockSetting::LoadThemes() {
-    lbThemes->addItems(IniFile::Load(DigitalIniPath(clocks_.Folders().program)).Sections());
-}
-
-QString TfrmDClockSetting::SelectedTheme() const {
-    return CurrentText(lbThemes);
-}
-
-void TfrmDClockSetting::lbCitiesClick() {
-    const QListWidgetItem* item = lbCities->currentItem();
-    if (!item)
-        return;
-    cityname = item->text();
-    edCity->setText(cityname); // the whole name: not cut at its comma
-    shortcityname = edCity->text();
-    UpdateClock();
 }
 
 void TfrmDClockSetting::lbThemesClick() {
@@ -140,13 +98,6 @@ void TfrmDClockSetting::cbHideDateClick() {
     UpdateClock();
 }
 
-TDateTime TfrmDClockSetting::GetTime() const {
-    const int row = lbCities->currentRow();
-    if (row < 0 || std::size_t(row) >= cities_.size())
-        return ClockNow(CityZone());
-    return ClockNow(cities_[std::size_t(row)]);
-}
-
 void TfrmDClockSetting::UpdateClock() {
     SetLabelColour(lblTime, ColourFromSkinValue(timecolor));
     SetLabelColour(lblDate, ColourFromSkinValue(datecolor));
@@ -157,29 +108,13 @@ void TfrmDClockSetting::UpdateClock() {
     SetFittedText(lblCity, shortcityname);
 }
 
-void TfrmDClockSetting::btnAddClockClick() {
-    const int row = lbCities->currentRow();
-    if (row < 0 || std::size_t(row) >= cities_.size() || SelectedTheme().isEmpty()) {
-        ShowClockMessage(this, ClockMessageKind::Warning, QStringLiteral("Warning !"),
-                         QStringLiteral("Please select a city and a clock theme first."));
-        return;
-    }
-    if (clocks_.HasDigitalClock(cityname)) {
-        ShowClockMessage(this, ClockMessageKind::Warning, QStringLiteral("Warning !"),
-                         QStringLiteral("City already added !"));
-        return;
-    }
+bool TfrmDClockSetting::HasClock(const QString& city) const {
+    return clocks_.HasDigitalClock(city);
+}
+
+void TfrmDClockSetting::AddClock(const TCityItem& city) {
     TDClockInfo clock;
-    clock.ThemeFile = DigitalThemeFile(clocks_.Folders().program, SelectedTheme());
-    clock.cityname = cityname;
-    clock.shortcityname = shortcityname;
-    SetZone(clock, cities_[std::size_t(row)]);
-    clock.HideDate = cbHideDate->isChecked();
-    clock.HideSeconds = cbHidesec->isChecked();
-    clock.HideAMPM = cbAMPM->isChecked();
-    clock.AlwaysTop = true;
-    clock.AlphaValue = 255;
-    clock.x = TfrmDClock::kDefaultPosition.x();
-    clock.y = TfrmDClock::kDefaultPosition.y();
+    FillNewClock(clock, city, DigitalThemeFile(clocks_.Folders().program, SelectedTheme()),
+                 cbAMPM->isChecked(), TfrmDClock::kDefaultPosition);
     clocks_.AddDigitalClock(clock);
 }

@@ -1,64 +1,42 @@
 #pragma once
 
-#include "citydata.h"
-#include "datetime.h"
+#include "clocksetupdialog.h"
 
-#include <QDialog>
-
-#include <vector>
-
-class DesktopClocks;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
-// "Add Digital Ruriv Avivo on your Desktop": pick a city, a theme, the options and the
-// short name, see the skin with its three lines, and add as many digital clocks as
-// wanted. Modeless; any number may be open. The preview changes only when a choice
-// does; it does not tick.
-class TfrmDClockSetting : public QDialog {
+// "Add Digital Ruriv Avivo on your Desktop": the preview is the skin with its three lines;
+// it changes only when a choice does and does not tick. The city list's and the Add
+// button's handlers are ClockSetupDialog's.
+class TfrmDClockSetting : public ClockSetupDialog {
     Q_OBJECT
 public:
     TfrmDClockSetting(DesktopClocks& clocks, QWidget* parent);
 
-    // The controls, named as on the form.
-    QListWidget* lbCities;
-    QListWidget* lbThemes;
-    QLineEdit* edCity;
+    // The digital form's own controls.
     QLabel* imgpreview;
     QLabel* lblCity;
     QLabel* lblTime;
     QLabel* lblDate;
-    QCheckBox* cbHidesec;
-    QCheckBox* cbHideDate;
     QCheckBox* cbAMPM;
-    QPushButton* btnAddClock;
-    QPushButton* btnClose;
 
     // The path of the bitmap last shown in the preview.
     QString ThemeFile() const { return themefile; }
 
-    void lbCitiesClick();
-    void lbThemesClick();
+    void lbThemesClick() override;
     void cbHideDateClick();
     void UpdateClock();
-    void btnAddClockClick();
+
+protected:
+    bool HasClock(const QString& city) const override;
+    void AddClock(const TCityItem& city) override;
+    void CityChosen() override { UpdateClock(); }
+    void ShortNameChanged() override { UpdateClock(); }
 
 private:
     void BuildForm();
-    void LoadCityData();
-    void LoadThemes();
     void SetClockData();
     void LoadPreviewBitmap();
-    TDateTime GetTime() const;
-    QString SelectedTheme() const;
 
-    DesktopClocks& clocks_;
-    std::vector<TCityItem> cities_;
-    QString cityname;
-    QString shortcityname;
     QString themefile;
     int timecolor = 2;
     int citycolor = 2;

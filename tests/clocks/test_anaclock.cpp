@@ -1,3 +1,4 @@
+#include "clocklist.h"
 #include "clocktestsupport.h"
 #include "clockwindow.h"
 #include "datelocale.h"
@@ -46,22 +47,20 @@ private:
     QTemporaryDir dir_;
     QString folder_;
     std::unique_ptr<FakeClock> clock_;
-    QList<TAClockInfo*> list_;
+    std::unique_ptr<ClockList<TAClockInfo, TfrmAnaClock>> list_;
 
     // A clock as the start-up creates it, with its entry in list_.
     TfrmAnaClock* Make(const TAClockInfo& info, bool show = true) {
-        auto* entry = new TAClockInfo(info);
-        auto* window = new TfrmAnaClock(folder_);
-        window->Configure(*entry);
-        window->SetClockList(&list_);
-        entry->frmsrc = window;
-        list_.append(entry);
+        auto window = std::make_unique<TfrmAnaClock>(folder_);
+        window->Configure(info);
         window->SetClockData();
         window->SetTheme();
         window->SetStartClock(true);
+        TfrmAnaClock* made = window.get();
+        list_->Add(info, std::move(window));
         if (show)
-            window->show();
-        return window;
+            made->show();
+        return made;
     }
 
 private slots:
@@ -71,12 +70,12 @@ private slots:
         folder_ = dir_.path() + u'/';
         TestSkins::Write(folder_);
     }
-    void init() { clock_ = std::make_unique<FakeClock>(TokyoThreeOClockUtc()); }
+    void init() {
+        clock_ = std::make_unique<FakeClock>(TokyoThreeOClockUtc());
+        list_ = std::make_unique<ClockList<TAClockInfo, TfrmAnaClock>>();
+    }
     void cleanup() {
-        for (TAClockInfo* entry : list_)
-            delete entry->frmsrc;
-        qDeleteAll(list_);
-        list_.clear();
+        list_.reset();
         clock_.reset();
     }
 
@@ -138,7 +137,7 @@ private slots:
         QVERIFY(Near(window->Frame().pixelColor(125, 100), kWoodenHour));
         QVERIFY(Near(window->Frame().pixelColor(60, 140), kWoodenFace));
         QCOMPARE(Checked(window->Menu().themeItems), {window->Menu().themeItems.last()});
-        const TAClockInfo& entry = *list_.first();
+        const TAClockInfo& entry = *list_->first();
         QCOMPARE(entry.ThemeFile, folder_ + QStringLiteral("askins/Wooden.png"));
         QCOMPARE(entry.HourImage, QStringLiteral("hour2"));
         QCOMPARE(entry.RoundImage, QString());
@@ -154,16 +153,16 @@ private slots:
         QAction* medium = window->Menu().sizeItems[1];
         medium->trigger();
         QCOMPARE(window->size(), QSize(150, 150));
-        QCOMPARE(list_.first()->clockwidth, 150);
-        QCOMPARE(list_.first()->clockheight, 150);
-        QCOMPARE(list_.first()->clockrad, 75);
-        QCOMPARE(list_.first()->TextSize, 10);
+        QCOMPARE(list_->first()->clockwidth, 150);
+        QCOMPARE(list_->first()->clockheight, 150);
+        QCOMPARE(list_->first()->clockrad, 75);
+        QCOMPARE(list_->first()->TextSize, 10);
         medium->trigger(); // the size already checked stays checked
         QVERIFY(medium->isChecked());
         QCOMPARE(Checked(window->Menu().sizeItems).size(), 1);
         window->Menu().sizeItems[0]->trigger();
         QCOMPARE(window->size(), QSize(100, 100));
-        QCOMPARE(list_.first()->TextSize, 9);
+        QCOMPARE(list_->first()->TextSize, 9);
         QVERIFY(Near(window->Frame().pixelColor(65, 50), kSteelHour));
     }
 
@@ -171,15 +170,15 @@ private slots:
         TfrmAnaClock* window = Make(AnalogClock(folder_));
         const auto dark = [](QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60; };
         window->Menu().miHideTime->trigger();
-        QVERIFY(list_.first()->HideDate);
+        QVERIFY(list_->first()->HideDate);
         QCOMPARE(FirstRowWith(window->Frame(), QRect(50, 125, 100, 20), dark), -1);
         window->Menu().miHideSeconds->trigger();
-        QVERIFY(list_.first()->HideSeconds);
+        QVERIFY(list_->first()->HideSeconds);
         QVERIFY(Near(window->Frame().pixelColor(100, 140), kSteelFace));
         window->Menu().miHideAMPM->trigger();
-        QVERIFY(list_.first()->HideAMPM);
+        QVERIFY(list_->first()->HideAMPM);
         window->Menu().miHideTime->trigger();
-        QVERIFY(!list_.first()->HideDate);
+        QVERIFY(!list_->first()->HideDate);
         QVERIFY(!window->Menu().miHideTime->isChecked());
     }
 
@@ -187,7 +186,7 @@ private slots:
         TfrmAnaClock* window = Make(AnalogClock(folder_));
         QCOMPARE(Checked(window->Menu().opacityItems), {window->Menu().opacityItems[4]});
         window->Menu().opacityItems[2]->trigger(); // 60%
-        QCOMPARE(list_.first()->AlphaValue, quint8(153));
+        QCOMPARE(list_->first()->AlphaValue, quint8(153));
         QCOMPARE(qRound(window->windowOpacity() * 255), 153);
         QCOMPARE(Checked(window->Menu().opacityItems), {window->Menu().opacityItems[2]});
     }
@@ -207,12 +206,12 @@ private slots:
         window->Menu().miAlwaysOnTop->trigger();
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(!list_.first()->AlwaysTop);
+        QVERIFY(!list_->first()->AlwaysTop);
         QVERIFY(window->isVisible());
         QCOMPARE(window->pos(), QPoint(300, 200));
         window->Menu().miAlwaysOnTop->trigger();
         QVERIFY(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(list_.first()->AlwaysTop);
+        QVERIFY(list_->first()->AlwaysTop);
     }
 
     void draggingMovesTheWindow() {
@@ -231,11 +230,11 @@ private slots:
         Make(AnalogClock(folder_));
         TfrmAnaClock* second = Make(other);
         QPointer<TfrmAnaClock> guard(second);
-        QSignalSpy removed(second, &TfrmAnaClock::Removed);
+        QSignalSpy removed(second, &TfrmAnaClock::RemoveRequested);
         second->Menu().miRemove->trigger();
         QCOMPARE(removed.count(), 1);
-        QCOMPARE(list_.size(), 1);
-        QCOMPARE(list_.first()->cityname, QStringLiteral("Tokyo, Japan"));
+        QCOMPARE(list_->size(), 1);
+        QCOMPARE(list_->first()->cityname, QStringLiteral("Tokyo, Japan"));
         QTRY_VERIFY(guard.isNull());
     }
 
@@ -254,7 +253,7 @@ private slots:
         TfrmAnaClock* window = Make(AnalogClock(folder_));
         window->move(10, 20);
         window->UpdateList();
-        QCOMPARE(list_.first()->x, 300);
+        QCOMPARE(list_->first()->x, 300);
     }
 
     void unknownTextColourDrawsNoTextOnAFreshClock() {

@@ -246,7 +246,6 @@ private slots:
         QCOMPARE(read.clocks.size(), std::size_t(2));
         CompareAnalog(read.clocks[0], first);
         CompareAnalog(read.clocks[1], second);
-        QCOMPARE(read.clocks[0].frmsrc, nullptr);
     }
 
     void digitalRoundTrip() {

@@ -1,3 +1,4 @@
+#include "clocklist.h"
 #include "clocktestsupport.h"
 #include "datelocale.h"
 #include "fakeclock.h"
@@ -41,17 +42,15 @@ private:
     QTemporaryDir dir_;
     QString folder_;
     std::unique_ptr<FakeClock> clock_;
-    QList<TDClockInfo*> list_;
+    std::unique_ptr<ClockList<TDClockInfo, TfrmDClock>> list_;
 
     TfrmDClock* Make(const TDClockInfo& info) {
-        auto* entry = new TDClockInfo(info);
-        auto* window = new TfrmDClock(folder_);
-        window->Configure(*entry);
-        window->SetClockList(&list_);
-        entry->frmsrc = window;
-        list_.append(entry);
-        window->show();
-        return window;
+        auto window = std::make_unique<TfrmDClock>(folder_);
+        window->Configure(info);
+        TfrmDClock* made = window.get();
+        list_->Add(info, std::move(window));
+        made->show();
+        return made;
     }
 
 private slots:
@@ -61,12 +60,12 @@ private slots:
         folder_ = dir_.path() + u'/';
         TestSkins::Write(folder_);
     }
-    void init() { clock_ = std::make_unique<FakeClock>(TokyoHalfPastMidnightUtc()); }
+    void init() {
+        clock_ = std::make_unique<FakeClock>(TokyoHalfPastMidnightUtc());
+        list_ = std::make_unique<ClockList<TDClockInfo, TfrmDClock>>();
+    }
     void cleanup() {
-        for (TDClockInfo* entry : list_)
-            delete entry->frmsrc;
-        qDeleteAll(list_);
-        list_.clear();
+        list_.reset();
         clock_.reset();
     }
 
@@ -109,12 +108,12 @@ private slots:
         QCOMPARE(window->Image()->size(), QSize(140, 60));
         QCOMPARE(window->mask(), QRegion(1, 1, 140, 60));
         QVERIFY(!window->DateLabel()->isVisible());
-        QVERIFY(list_.first()->HideDate);
+        QVERIFY(list_->first()->HideDate);
         QCOMPARE(changed.count(), 1);
         window->Menu().miHideDate->trigger();
         QCOMPARE(window->mask(), QRegion(1, 1, 140, 80));
         QVERIFY(window->DateLabel()->isVisible());
-        QVERIFY(!list_.first()->HideDate);
+        QVERIFY(!list_->first()->HideDate);
     }
 
     void timeFormsFollowTheMenu() {
@@ -123,8 +122,8 @@ private slots:
         QCOMPARE(window->TimeLabel()->text(), QStringLiteral("12:30 AM"));
         window->Menu().miHideAMPM->trigger();
         QCOMPARE(window->TimeLabel()->text(), QStringLiteral("00:30"));
-        QVERIFY(list_.first()->HideSeconds);
-        QVERIFY(list_.first()->HideAMPM);
+        QVERIFY(list_->first()->HideSeconds);
+        QVERIFY(list_->first()->HideAMPM);
         clock_->SetUtc(clock_->NowUtc() + 13 * kOneHour);
         window->UpdateClock();
         QCOMPARE(window->TimeLabel()->text(), QStringLiteral("13:30"));
@@ -133,7 +132,7 @@ private slots:
     void themeItemSwitchesTheSkin() {
         TfrmDClock* window = Make(DigitalClock(folder_));
         window->Menu().themeItems[3]->trigger(); // Fire Brick
-        QCOMPARE(list_.first()->ThemeFile, folder_ + QStringLiteral("dskins/Fire Brick.bmp"));
+        QCOMPARE(list_->first()->ThemeFile, folder_ + QStringLiteral("dskins/Fire Brick.bmp"));
         QVERIFY(Near(window->grab().toImage().pixelColor(3, 75), kFireBrick));
         QCOMPARE(TextColour(window->TimeLabel()), QColor(255, 255, 0));
         QCOMPARE(TextColour(window->CityLabel()), QColor(0, 0, 0)); // missing key
@@ -149,7 +148,7 @@ private slots:
         QCOMPARE(messages.messages.first().kind, ClockMessageKind::Error);
         QVERIFY(messages.messages.first().text.contains(QStringLiteral("DarkBlue.bmp")));
         QVERIFY(Near(window->grab().toImage().pixelColor(3, 75), kSkyBlue));
-        QVERIFY(list_.first()->ThemeFile.endsWith(QStringLiteral("Sky Blue.bmp")));
+        QVERIFY(list_->first()->ThemeFile.endsWith(QStringLiteral("Sky Blue.bmp")));
     }
 
     void missingBitmapAtStartGivesAPlainFace() {
@@ -165,7 +164,7 @@ private slots:
         TfrmDClock* window = Make(DigitalClock(folder_));
         window->Menu().opacityItems[2]->trigger();
         QCOMPARE(qRound(window->windowOpacity() * 255), 153);
-        QCOMPARE(list_.first()->AlphaValue, quint8(153));
+        QCOMPARE(list_->first()->AlphaValue, quint8(153));
         QVERIFY(window->Menu().opacityItems[2]->isChecked());
         QVERIFY(!window->Menu().opacityItems[4]->isChecked());
     }
@@ -177,7 +176,7 @@ private slots:
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         window->Menu().miAlwaysOnTop->trigger();
         QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(list_.first()->AlwaysTop);
+        QVERIFY(list_->first()->AlwaysTop);
         QCOMPARE(window->pos(), QPoint(320, 240));
     }
 
@@ -195,7 +194,7 @@ private slots:
         TfrmDClock* window = Make(DigitalClock(folder_));
         QPointer<TfrmDClock> guard(window);
         window->Menu().miRemove->trigger();
-        QVERIFY(list_.isEmpty());
+        QVERIFY(list_->isEmpty());
         QTRY_VERIFY(guard.isNull());
     }
 };

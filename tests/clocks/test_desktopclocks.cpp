@@ -79,7 +79,7 @@ private slots:
         clocks->LoadAndShow();
         QCOMPARE(clocks->AClockList().size(), 2);
         QCOMPARE(clocks->DClockList().size(), 1);
-        const TfrmAnaClock* lima = clocks->AClockList()[1]->frmsrc;
+        const TfrmAnaClock* lima = clocks->AClockList()[1]->frmsrc.get();
         QVERIFY(lima->isVisible());
         QCOMPARE(lima->pos(), QPoint(40, 50));
         QCOMPARE(lima->size(), QSize(200, 200));
@@ -113,7 +113,7 @@ private slots:
         WriteAnalog({clock});
         auto clocks = Clocks();
         clocks->LoadAndShow();
-        const TfrmAnaClock* window = clocks->AClockList()[0]->frmsrc;
+        const TfrmAnaClock* window = clocks->AClockList()[0]->frmsrc.get();
         QCOMPARE(qRound(window->windowOpacity() * 255), 100);
         for (const QAction* item : window->Menu().opacityItems)
             QVERIFY(!item->isChecked());
@@ -250,7 +250,7 @@ private slots:
         WriteAnalog({Analog("Tokyo, Japan", 300, 200)});
         auto clocks = Clocks();
         clocks->LoadAndShow();
-        TfrmAnaClock* window = clocks->AClockList()[0]->frmsrc;
+        TfrmAnaClock* window = clocks->AClockList()[0]->frmsrc.get();
         QTest::mousePress(window, Qt::LeftButton, {}, QPoint(50, 50));
         QTest::mouseMove(window, QPoint(150, 70));
         QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(150, 70));
@@ -305,7 +305,7 @@ private slots:
         WriteAnalog({Analog("Tokyo, Japan", 10, 10), Analog("Tokyo, Japan", 300, 300)});
         auto clocks = Clocks();
         clocks->LoadAndShow();
-        TfrmAnaClock* second = clocks->AClockList()[1]->frmsrc;
+        TfrmAnaClock* second = clocks->AClockList()[1]->frmsrc.get();
         second->Menu().miRemove->trigger();
         QCOMPARE(clocks->AClockList().size(), 1);
         QCOMPARE(clocks->AClockList()[0]->frmsrc->pos(), QPoint(10, 10));
