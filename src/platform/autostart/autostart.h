@@ -4,16 +4,15 @@
 
 #include <optional>
 
-// Starting with the desktop session, the freedesktop way: an entry in the user's
-// autostart folder ($XDG_CONFIG_HOME/autostart/tempora.desktop) whose Exec line names
-// the program.
-QString AutostartEntryPath();
-// The program the entry starts; nullopt when there is no (enabled) entry.
-std::optional<QString> ReadAutostartProgram();
-// Returns false when the entry cannot be written.
-bool WriteAutostartProgram(const QString& programPath);
-void RemoveAutostartEntry();
+// Starting the program with the user's desktop session: an entry in the user's autostart
+// folder on Linux ($XDG_CONFIG_HOME/autostart/tempora.desktop), the "Run" key of the
+// user's registry on Windows.
 
-// Quoting of one Exec argument and back, as desktop entries require.
-QString QuoteExecArgument(const QString& argument);
-QString FirstExecArgument(const QString& execValue);
+// The program the session starts; nullopt when there is no (enabled) entry.
+std::optional<QString> StartAtLoginProgram();
+// Makes the session start `programPath`. False, with the reason for the user in `error`,
+// when it cannot be recorded.
+bool EnableStartAtLogin(const QString& programPath, QString* error);
+// The session starts the program no more. False, with the reason in `error`, when the
+// entry is there and cannot be taken away.
+bool DisableStartAtLogin(QString* error);

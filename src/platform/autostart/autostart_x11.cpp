@@ -1,5 +1,7 @@
 #include "autostart.h"
 
+#include "desktopentry.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +40,12 @@ QString UnescapeValue(const QString& value) {
         out += next == u'n' ? QChar(u'\n') : next == u't' ? QChar(u'\t') : next;
     }
     return out;
+}
+
+QString CannotChange(const QString& path, const QString& why) {
+    return QStringLiteral("Starting with the session could not be changed: the autostart entry "
+                          "%1 cannot be written (%2).")
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 } // namespace
@@ -84,7 +92,7 @@ QString FirstExecArgument(const QString& execValue) {
     return out;
 }
 
-std::optional<QString> ReadAutostartProgram() {
+std::optional<QString> StartAtLoginProgram() {
     QFile file(AutostartEntryPath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;
@@ -102,24 +110,33 @@ std::optional<QString> ReadAutostartProgram() {
     return hidden ? std::nullopt : exec;
 }
 
-bool WriteAutostartProgram(const QString& programPath) {
+bool EnableStartAtLogin(const QString& programPath, QString* error) {
     const QString path = AutostartEntryPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out << "[Desktop Entry]\n"
-        << "Type=Application\n"
-        << "Name=Ruriv Avivo\n"
-        << "Comment=World clock with a day and night map\n"
-        << "Exec=" << QuoteExecArgument(programPath) << "\n"
-        << "Terminal=false\n"
-        << "X-GNOME-Autostart-enabled=true\n";
-    out.flush();
-    return file.commit();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        QTextStream out(&file);
+        out << "[Desktop Entry]\n"
+            << "Type=Application\n"
+            << "Name=Ruriv Avivo\n"
+            << "Comment=World clock with a day and night map\n"
+            << "Exec=" << QuoteExecArgument(programPath) << "\n"
+            << "Terminal=false\n"
+            << "X-GNOME-Autostart-enabled=true\n";
+        out.flush();
+        if (file.commit())
+            return true;
+    }
+    if (error)
+        *error = CannotChange(path, file.errorString());
+    return false;
 }
 
-void RemoveAutostartEntry() {
-    QFile::remove(AutostartEntryPath());
+bool DisableStartAtLogin(QString* error) {
+    QFile file(AutostartEntryPath());
+    if (!file.exists() || file.remove())
+        return true;
+    if (error)
+        *error = CannotChange(file.fileName(), file.errorString());
+    return false;
 }

@@ -1,38 +1,12 @@
 #include "xcbwindowview.h"
 
+#include "xcbhelpers.h"
+
 #include <QSocketNotifier>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
-
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> ReplyPtr<Reply> Take(Reply* reply) {
-    return ReplyPtr<Reply>(reply, &std::free);
-}
-
-const xcb_visualtype_t* FindVisual(const xcb_setup_t* setup, xcb_visualid_t id) {
-    for (auto screen = xcb_setup_roots_iterator(setup); screen.rem; xcb_screen_next(&screen))
-        for (auto depth = xcb_screen_allowed_depths_iterator(screen.data); depth.rem;
-             xcb_depth_next(&depth))
-            for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem;
-                 xcb_visualtype_next(&visual))
-                if (visual.data->visual_id == id)
-                    return visual.data;
-    return nullptr;
-}
-
-int BitsPerPixel(const xcb_setup_t* setup, quint8 depth) {
-    for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem;
-         xcb_format_next(&format))
-        if (format.data->depth == depth)
-            return format.data->bits_per_pixel;
-    return 0;
-}
 
 // The QImage format whose pixels are the window's pixels byte for byte, if any.
 QImage::Format MatchingFormat(const xcb_setup_t* setup, const xcb_visualtype_t& visual,
@@ -41,7 +15,8 @@ QImage::Format MatchingFormat(const xcb_setup_t* setup, const xcb_visualtype_t& 
         (setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) == (Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
     if (!hostOrder || visual._class != XCB_VISUAL_CLASS_TRUE_COLOR)
         return QImage::Format_Invalid;
-    const int bits = BitsPerPixel(setup, depth);
+    const xcb_format_t* pixmaps = XcbPixmapFormat(setup, depth);
+    const int bits = pixmaps ? pixmaps->bits_per_pixel : 0;
     if (bits == 32 && visual.red_mask == 0xff0000 && visual.green_mask == 0xff00 &&
         visual.blue_mask == 0xff)
         return QImage::Format_RGB32;
@@ -49,13 +24,6 @@ QImage::Format MatchingFormat(const xcb_setup_t* setup, const xcb_visualtype_t& 
         visual.blue_mask == 0x1f)
         return QImage::Format_RGB16;
     return QImage::Format_Invalid;
-}
-
-xcb_window_t RootOf(xcb_connection_t* connection, int screenNumber) {
-    auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber && screen.rem; ++i)
-        xcb_screen_next(&screen);
-    return screen.rem ? screen.data->root : 0;
 }
 
 } // namespace
@@ -68,7 +36,8 @@ std::unique_ptr<XcbWindowView> XcbWindowView::Open(quint32 window, QString& prob
         problem = QStringLiteral("cannot connect to the X display");
         return nullptr;
     }
-    const xcb_window_t root = RootOf(connection, screenNumber);
+    const xcb_screen_t* screen = XcbScreen(connection, screenNumber);
+    const xcb_window_t root = screen ? screen->root : 0;
     std::unique_ptr<XcbWindowView> view(
         new XcbWindowView(connection, window ? window : root, !window || window == root));
     if (!view->Prepare(problem))
@@ -89,9 +58,9 @@ XcbWindowView::~XcbWindowView() {
 }
 
 bool XcbWindowView::Prepare(QString& problem) {
-    const auto geometry =
-        Take(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr));
-    const auto attributes = Take(xcb_get_window_attributes_reply(
+    const auto geometry = TakeReply(
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr));
+    const auto attributes = TakeReply(xcb_get_window_attributes_reply(
         connection_, xcb_get_window_attributes(connection_, window_), nullptr));
     if (!geometry || !attributes) {
         problem = QStringLiteral("there is no window 0x%1").arg(window_, 0, 16);
@@ -101,7 +70,7 @@ bool XcbWindowView::Prepare(QString& problem) {
     size_ = QSize(geometry->width, geometry->height);
     depth_ = geometry->depth;
     const xcb_setup_t* setup = xcb_get_setup(connection_);
-    const xcb_visualtype_t* visual = FindVisual(setup, attributes->visual);
+    const xcb_visualtype_t* visual = XcbVisual(setup, attributes->visual);
     format_ = visual ? MatchingFormat(setup, *visual, depth_) : QImage::Format_Invalid;
     if (format_ == QImage::Format_Invalid) {
         problem = QStringLiteral("the pixels of window 0x%1 (depth %2) are of a kind this "
@@ -157,7 +126,7 @@ void XcbWindowView::Lose() {
 
 void XcbWindowView::ReadEvents() {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-        const ReplyPtr<xcb_generic_event_t> owned = Take(event);
+        const XcbReply<xcb_generic_event_t> owned = TakeReply(event);
         switch (event->response_type & 0x7f) {
         case 0: { // an error: a window that went away takes its drawing with it
             const auto* error = reinterpret_cast<const xcb_generic_error_t*>(event);

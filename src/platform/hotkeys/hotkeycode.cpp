@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr int kShift = 0x2000;
-constexpr int kCtrl = 0x4000;
-constexpr int kAlt = 0x8000;
-
 // Keys whose virtual-key code is not simply their character.
 constexpr std::array<std::pair<Qt::Key, int>, 22> kSpecialKeys{{
     {Qt::Key_Backspace, 0x08}, {Qt::Key_Tab, 0x09},      {Qt::Key_Return, 0x0D},
@@ -50,8 +46,9 @@ int HotKeyCodeFromKeys(const QKeyCombination& keys) {
     if (vk == 0)
         return 0;
     const Qt::KeyboardModifiers mods = keys.keyboardModifiers();
-    return vk | (mods & Qt::ShiftModifier ? kShift : 0) | (mods & Qt::ControlModifier ? kCtrl : 0) |
-           (mods & Qt::AltModifier ? kAlt : 0);
+    return vk | (mods & Qt::ShiftModifier ? kHotKeyShift : 0) |
+           (mods & Qt::ControlModifier ? kHotKeyCtrl : 0) |
+           (mods & Qt::AltModifier ? kHotKeyAlt : 0);
 }
 
 QKeyCombination KeysFromHotKeyCode(int code) {
@@ -59,11 +56,11 @@ QKeyCombination KeysFromHotKeyCode(int code) {
     if (code == 0 || key == Qt::Key_unknown)
         return QKeyCombination();
     Qt::KeyboardModifiers mods;
-    if (code & kShift)
+    if (code & kHotKeyShift)
         mods |= Qt::ShiftModifier;
-    if (code & kCtrl)
+    if (code & kHotKeyCtrl)
         mods |= Qt::ControlModifier;
-    if (code & kAlt)
+    if (code & kHotKeyAlt)
         mods |= Qt::AltModifier;
     return QKeyCombination(mods, key);
 }

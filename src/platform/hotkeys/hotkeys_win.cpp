@@ -2,6 +2,8 @@
 // native event filter.
 #include "hotkeys.h"
 
+#include "hotkeycode.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 
@@ -13,11 +15,11 @@ namespace {
 
 UINT ModifiersOf(int code) {
     UINT mods = MOD_NOREPEAT;
-    if (code & 0x2000)
+    if (code & kHotKeyShift)
         mods |= MOD_SHIFT;
-    if (code & 0x4000)
+    if (code & kHotKeyCtrl)
         mods |= MOD_CONTROL;
-    if (code & 0x8000)
+    if (code & kHotKeyAlt)
         mods |= MOD_ALT;
     return mods;
 }

@@ -2,10 +2,12 @@
 // of NumLock and CapsLock, and the presses arrive through Qt's native event filter.
 #include "hotkeys.h"
 
+#include "hotkeycode.h"
+#include "xcbhelpers.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 
-#include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
 #include <map>
@@ -13,9 +15,6 @@
 
 namespace {
 
-constexpr int kShift = 0x2000;
-constexpr int kCtrl = 0x4000;
-constexpr int kAlt = 0x8000;
 constexpr uint16_t kNumLock = XCB_MOD_MASK_2;
 constexpr uint16_t kCapsLock = XCB_MOD_MASK_LOCK;
 
@@ -39,11 +38,11 @@ xcb_keysym_t KeysymOf(int vk) {
 
 uint16_t ModifiersOf(int code) {
     uint16_t mods = 0;
-    if (code & kShift)
+    if (code & kHotKeyShift)
         mods |= XCB_MOD_MASK_SHIFT;
-    if (code & kCtrl)
+    if (code & kHotKeyCtrl)
         mods |= XCB_MOD_MASK_CONTROL;
-    if (code & kAlt)
+    if (code & kHotKeyAlt)
         mods |= XCB_MOD_MASK_1;
     return mods;
 }
@@ -51,8 +50,7 @@ uint16_t ModifiersOf(int code) {
 class X11HotKeys final : public HotKeyService, public QAbstractNativeEventFilter {
 public:
     X11HotKeys(xcb_connection_t* connection, QObject* parent)
-        : HotKeyService(parent), connection_(connection),
-          root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root),
+        : HotKeyService(parent), connection_(connection), root_(XcbFirstRoot(connection)),
           symbols_(xcb_key_symbols_alloc(connection)) {
         qApp->installNativeEventFilter(this);
     }
@@ -80,10 +78,8 @@ public:
         // the whole registration.
         bool refused = false;
         for (xcb_void_cookie_t cookie : cookies) {
-            if (xcb_generic_error_t* error = xcb_request_check(connection_, cookie)) {
+            if (TakeReply(xcb_request_check(connection_, cookie)))
                 refused = true;
-                free(error);
-            }
         }
         if (refused) {
             Ungrab(code, keycodes);
@@ -134,11 +130,9 @@ private:
         const xcb_keysym_t keysym = KeysymOf(code & 0xFF);
         if (keysym == 0)
             return keycodes;
-        if (xcb_keycode_t* found = xcb_key_symbols_get_keycode(symbols_, keysym)) {
-            for (xcb_keycode_t* k = found; *k != XCB_NO_SYMBOL; ++k)
+        if (const auto found = TakeReply(xcb_key_symbols_get_keycode(symbols_, keysym)))
+            for (const xcb_keycode_t* k = found.get(); *k != XCB_NO_SYMBOL; ++k)
                 keycodes.push_back(*k);
-            free(found);
-        }
         return keycodes;
     }
 

@@ -4,8 +4,7 @@
 #include <QString>
 
 // Global hot keys: a key combination that reaches the program whatever window has the
-// focus. Codes are stored as in the settings: the low byte a Windows virtual-key code,
-// 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt; 0 is none.
+// focus. Codes are stored as in the settings (hotkeycode.h); 0 is none.
 class HotKeyService : public QObject {
     Q_OBJECT
 public:

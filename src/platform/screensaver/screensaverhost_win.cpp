@@ -1,7 +1,7 @@
 // Windows: the system screen saver setting, "SCRNSAVE.EXE" under Control Panel\Desktop.
 #include "screensaverhost.h"
 
-#include "settings.h"
+#include "systemscreensaver.h"
 
 #include <QDir>
 
@@ -16,11 +16,11 @@ QString PreviewParameters() {
 // A settings key that cannot be written leaves Windows' screen saver as it was; the
 // program's own state changes all the same, as the user asked.
 ScreenSaverResult RegisterScreenSaver(const QString& modulePath) {
-    SetScreenSaverPath(QDir::toNativeSeparators(modulePath));
+    SetSystemScreenSaver(QDir::toNativeSeparators(modulePath));
     return {true, {}};
 }
 
 ScreenSaverResult UnregisterScreenSaver(const QString&) {
-    SetScreenSaverPath(QString());
+    SetSystemScreenSaver(QString());
     return {true, {}};
 }

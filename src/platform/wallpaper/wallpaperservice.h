@@ -19,6 +19,9 @@ public:
     virtual QString Current() const = 0;
     // The desktop this service talks to, for messages ("GNOME", "X11 root window").
     virtual QString Name() const = 0;
+    // Makes the desktop centre the picture, neither tiled nor stretched, where that is a
+    // setting apart from the picture (Windows). Elsewhere Set() centres it itself.
+    virtual void UseCentredStyle() {}
 };
 
 // For a desktop that offers no way to set its wallpaper: every Set() fails and says why.

@@ -1,6 +1,8 @@
 // Windows: the system's desktop wallpaper setting.
 #include "wallpaperservice.h"
 
+#include "settings.h"
+
 #include <windows.h>
 
 namespace {
@@ -27,6 +29,13 @@ public:
     }
 
     QString Name() const override { return QStringLiteral("Windows"); }
+
+    void UseCentredStyle() override {
+        for (const QString& key : {DesktopKey, IeDesktopKey}) {
+            WriteRegString(key, QStringLiteral("TileWallpaper"), QStringLiteral("0"));
+            WriteRegString(key, QStringLiteral("WallpaperStyle"), QStringLiteral("0"));
+        }
+    }
 };
 
 } // namespace

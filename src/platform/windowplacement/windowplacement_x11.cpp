@@ -1,16 +1,9 @@
 #include "windowplacement.h"
 
+#include "xcbhelpers.h"
+
 #include <QGuiApplication>
 #include <QWidget>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
-
-namespace {
-template <class Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-} // namespace
 
 std::optional<QPoint> NativeTopLeft(const QWidget* window) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -21,14 +14,12 @@ std::optional<QPoint> NativeTopLeft(const QWidget* window) {
     if (!connection || !id)
         return std::nullopt;
     const auto xid = static_cast<xcb_window_t>(id);
-    const ReplyPointer<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xid), nullptr), &std::free);
+    const auto geometry =
+        TakeReply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xid), nullptr));
     if (!geometry)
         return std::nullopt;
-    const ReplyPointer<xcb_translate_coordinates_reply_t> translated(
-        xcb_translate_coordinates_reply(
-            connection, xcb_translate_coordinates(connection, xid, geometry->root, 0, 0), nullptr),
-        &std::free);
+    const auto translated = TakeReply(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, xid, geometry->root, 0, 0), nullptr));
     if (!translated)
         return std::nullopt;
     return QPoint(translated->dst_x, translated->dst_y);

@@ -1,45 +1,15 @@
 #include "xcbroot.h"
 
-#include <cstdlib>
+#include "xcbhelpers.h"
+
 #include <cstring>
-
-namespace {
-
-template <typename T> struct FreeDeleter {
-    void operator()(T* p) const { std::free(p); }
-};
-// xcb hands replies and events over to be freed with free().
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
-
-xcb_screen_t* ScreenNumber(xcb_connection_t* connection, int number) {
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (; it.rem > 0; --number, xcb_screen_next(&it)) {
-        if (number == 0)
-            return it.data;
-    }
-    return nullptr;
-}
-
-const xcb_visualtype_t* RootVisual(const xcb_screen_t* screen) {
-    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
-         xcb_depth_next(&depths)) {
-        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
-             xcb_visualtype_next(&visuals)) {
-            if (visuals.data->visual_id == screen->root_visual)
-                return visuals.data;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 std::unique_ptr<XcbRoot> XcbRoot::Open(QString* error) {
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     xcb_screen_t* screen = nullptr;
     if (!xcb_connection_has_error(connection))
-        screen = ScreenNumber(connection, screenNumber);
+        screen = XcbScreen(connection, screenNumber);
     if (!screen) {
         xcb_disconnect(connection);
         if (error)
@@ -59,13 +29,11 @@ X11PixelFormat XcbRoot::PixelFormat() const {
     format.bitsPerPixel = 0;
     const xcb_setup_t* setup = xcb_get_setup(connection_);
     format.msbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
-    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem > 0; xcb_format_next(&it)) {
-        if (it.data->depth == Depth()) {
-            format.bitsPerPixel = it.data->bits_per_pixel;
-            format.scanlinePad = it.data->scanline_pad;
-        }
+    if (const xcb_format_t* pixmaps = XcbPixmapFormat(setup, Depth())) {
+        format.bitsPerPixel = pixmaps->bits_per_pixel;
+        format.scanlinePad = pixmaps->scanline_pad;
     }
-    const xcb_visualtype_t* visual = RootVisual(screen_);
+    const xcb_visualtype_t* visual = XcbVisual(setup, screen_->root_visual);
     const bool trueColour = visual && (visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR ||
                                        visual->_class == XCB_VISUAL_CLASS_DIRECT_COLOR);
     format.redMask = trueColour ? visual->red_mask : 0;
@@ -76,14 +44,14 @@ X11PixelFormat XcbRoot::PixelFormat() const {
 
 xcb_atom_t XcbRoot::Atom(const char* name) const {
     const auto length = static_cast<std::uint16_t>(std::strlen(name));
-    Reply<xcb_intern_atom_reply_t> reply(
+    XcbReply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, length, name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 std::optional<std::uint32_t> XcbRoot::PixmapProperty(const char* name) const {
     const auto cookie = xcb_get_property(connection_, 0, Root(), Atom(name), XCB_ATOM_PIXMAP, 0, 1);
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, nullptr));
+    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, nullptr));
     if (!reply || reply->type != XCB_ATOM_PIXMAP || reply->format != 32 ||
         xcb_get_property_value_length(reply.get()) != 4)
         return std::nullopt;
@@ -100,7 +68,7 @@ void XcbRoot::SetPixmapProperty(const char* name, std::uint32_t pixmap) const {
 QString XcbRoot::StringProperty(const char* name) const {
     const auto cookie =
         xcb_get_property(connection_, 0, Root(), Atom(name), XCB_ATOM_STRING, 0, 16384);
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, nullptr));
+    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, nullptr));
     if (!reply || reply->type != XCB_ATOM_STRING || reply->format != 8)
         return {};
     return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
@@ -118,17 +86,17 @@ void XcbRoot::DeleteProperty(const char* name) const {
 }
 
 bool XcbRoot::PixmapFitsRoot(std::uint32_t pixmap) const {
-    Reply<xcb_get_geometry_reply_t> reply(
+    XcbReply<xcb_get_geometry_reply_t> reply(
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, pixmap), nullptr));
     return reply && reply->depth == Depth() && QSize(reply->width, reply->height) == Size();
 }
 
 bool XcbRoot::Sync(QString* error) const {
-    Reply<xcb_get_input_focus_reply_t> focus(
+    XcbReply<xcb_get_input_focus_reply_t> focus(
         xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     bool ok = focus != nullptr;
     int code = 0;
-    while (Reply<xcb_generic_event_t> event{xcb_poll_for_event(connection_)}) {
+    while (XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(connection_)}) {
         if (event->response_type == 0 && ok) {
             ok = false;
             code = reinterpret_cast<const xcb_generic_error_t*>(event.get())->error_code;

@@ -1,13 +1,22 @@
 // The Windows side of the screensaver commands: the module in the Windows folder, its
-// path in "SCRNSAVE.EXE" when enabled and an empty one when disabled. Built here with
-// the settings file standing in for the registry.
+// path in "SCRNSAVE.EXE" when enabled and an empty one when disabled. Built here with a
+// recording system setting standing in for the registry.
 #include "screensaverinstall.h"
-#include "settings.h"
+#include "systemscreensaver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+QString registered;
+} // namespace
+
+ScreenSaverResult SetSystemScreenSaver(const QString& programPath) {
+    registered = programPath;
+    return {true, {}};
+}
 
 class TestScreenSaverRegistry : public QObject {
     Q_OBJECT
@@ -15,14 +24,14 @@ class TestScreenSaverRegistry : public QObject {
     QTemporaryDir config_; // never the real user's settings, however the test is run
 
     QString Module() const { return ScreenSaverProgramPath(); }
-    static QString Registered() { return ReadRegString(DesktopKey, "SCRNSAVE.EXE", "<none>"); }
+    static QString Registered() { return registered; }
 
 private slots:
     void initTestCase() { qputenv("XDG_CONFIG_HOME", config_.path().toUtf8()); }
 
     void init() {
         QFile::remove(Module());
-        DeleteRegValue(DesktopKey, "SCRNSAVE.EXE");
+        registered = QStringLiteral("<none>");
     }
 
     void cleanupTestCase() { QFile::remove(Module()); }
