@@ -1,35 +1,21 @@
 #pragma once
 
-#include <QImage>
-#include <QObject>
-#include <QSize>
-
-#include <memory>
+#include "hostwindowview.h"
 
 struct xcb_connection_t;
 class QSocketNotifier;
 
-// Shows pictures in an X window that another program owns, such as the window
-// XScreenSaver hands its display modes, or in the root window. It has its own
-// connection to the display, puts each picture into the window, and puts it again where
-// the window is uncovered.
-class XcbWindowView : public QObject {
-    Q_OBJECT
+// The host window view on X11. It has its own connection to the display, puts each
+// picture into the window, and puts it again where the window is uncovered.
+class XcbWindowView final : public HostWindowView {
 public:
-    // The view of `window`, or of the root window of the default screen for 0; nullptr
-    // with `problem` saying why when it cannot draw there.
+    // Nullptr with `problem` saying why when it cannot draw into `window` (0: the root).
     static std::unique_ptr<XcbWindowView> Open(quint32 window, QString& problem);
     ~XcbWindowView() override;
 
     quint32 Window() const { return window_; }
-    QSize Size() const { return size_; }
-    // Puts `picture` (any format; converted to the window's) at the top-left corner.
-    void Show(const QImage& picture);
-
-signals:
-    void Resized(QSize size);
-    // The window or the display went away: nothing more can be shown.
-    void Gone();
+    QSize Size() const override { return size_; }
+    void Show(const QImage& picture) override;
 
 private:
     XcbWindowView(xcb_connection_t* connection, quint32 window, bool root);

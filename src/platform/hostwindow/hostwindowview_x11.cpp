@@ -28,6 +28,10 @@ QImage::Format MatchingFormat(const xcb_setup_t* setup, const xcb_visualtype_t& 
 
 } // namespace
 
+std::unique_ptr<HostWindowView> HostWindowView::Open(quint32 window, QString& problem) {
+    return XcbWindowView::Open(window, problem);
+}
+
 std::unique_ptr<XcbWindowView> XcbWindowView::Open(quint32 window, QString& problem) {
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);

@@ -1,9 +1,9 @@
 #include "hostwindow.h"
 
 #include "fatalerror.h"
+#include "hostwindowview.h"
 #include "saverscene.h"
 #include "saversettings.h"
-#include "xcbwindowview.h"
 
 #include <QCoreApplication>
 
@@ -12,13 +12,13 @@
 int RunInHostWindow(const SaverLaunch& launch) {
     QString problem;
     const quint32 window = launch.surface == SaverSurface::HostWindow ? launch.hostWindow : 0;
-    const std::unique_ptr<XcbWindowView> view = XcbWindowView::Open(window, problem);
+    const std::unique_ptr<HostWindowView> view = HostWindowView::Open(window, problem);
     if (!view) {
         std::fprintf(stderr, "temporasave: %s\n", qPrintable(problem));
         return 1;
     }
     CheckBasicFiles();
-    XcbWindowView* target = view.get();
+    HostWindowView* target = view.get();
     SaverScene scene([target] { return target->Size(); });
     QObject::connect(&scene, &SaverScene::ViewDrawn, target,
                      [&scene, target] { target->Show(scene.Image()); });
@@ -27,8 +27,8 @@ int RunInHostWindow(const SaverLaunch& launch) {
         std::fprintf(stderr, "temporasave: %s\n", qPrintable(FatalStartErrorText(reason)));
         QCoreApplication::exit(1);
     });
-    QObject::connect(target, &XcbWindowView::Resized, &scene, [&scene] { scene.DoWindowSize(0); });
-    QObject::connect(target, &XcbWindowView::Gone, [] { QCoreApplication::exit(0); });
+    QObject::connect(target, &HostWindowView::Resized, &scene, [&scene] { scene.DoWindowSize(0); });
+    QObject::connect(target, &HostWindowView::Gone, [] { QCoreApplication::exit(0); });
     const std::unique_ptr<TWCSettings> settings = LoadSaverSettings(scene);
     scene.Start();
     return QCoreApplication::exec();
