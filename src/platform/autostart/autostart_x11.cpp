@@ -42,10 +42,11 @@ QString UnescapeValue(const QString& value) {
     return out;
 }
 
-QString CannotChange(const QString& path, const QString& why) {
+// `what`: what could not be done to the entry ("written", "removed").
+QString CannotChange(const QString& path, const QString& what, const QString& why) {
     return QStringLiteral("Starting with the session could not be changed: the autostart entry "
-                          "%1 cannot be written (%2).")
-        .arg(QDir::toNativeSeparators(path), why);
+                          "%1 could not be %2 (%3).")
+        .arg(QDir::toNativeSeparators(path), what, why);
 }
 
 } // namespace
@@ -128,7 +129,7 @@ bool EnableStartAtLogin(const QString& programPath, QString* error) {
             return true;
     }
     if (error)
-        *error = CannotChange(path, file.errorString());
+        *error = CannotChange(path, QStringLiteral("written"), file.errorString());
     return false;
 }
 
@@ -137,6 +138,6 @@ bool DisableStartAtLogin(QString* error) {
     if (!file.exists() || file.remove())
         return true;
     if (error)
-        *error = CannotChange(file.fileName(), file.errorString());
+        *error = CannotChange(file.fileName(), QStringLiteral("removed"), file.errorString());
     return false;
 }

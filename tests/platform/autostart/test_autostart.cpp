@@ -55,7 +55,7 @@ private slots:
         QVERIFY(!EnableStartAtLogin("/usr/bin/tempora", &error));
         QVERIFY2(error.startsWith("Starting with the session could not be changed"),
                  qPrintable(error));
-        QVERIFY2(error.contains(Entry()), qPrintable(error));
+        QVERIFY2(error.contains(Entry() + " could not be written"), qPrintable(error));
         QCOMPARE(StartAtLoginProgram(), std::nullopt);
     }
 
@@ -63,7 +63,7 @@ private slots:
         QVERIFY(QDir().mkpath(Entry() + "/inside")); // a folder of that name stays
         QString error;
         QVERIFY(!DisableStartAtLogin(&error));
-        QVERIFY2(error.contains(Entry()), qPrintable(error));
+        QVERIFY2(error.contains(Entry() + " could not be removed"), qPrintable(error));
     }
 
     void execQuoting_data() {
