@@ -12,8 +12,6 @@
 // and gives the default when the key or value is missing; writing creates the key.
 
 inline const QString SettingsKey = QStringLiteral("Software\\Quilvar\\Ruriv Avivo 1.0\\Settings");
-inline const QString RunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-inline const QString RunValueName = QStringLiteral("Lumeno Ruriv Avivo");
 inline const QString DesktopKey = QStringLiteral("Control Panel\\Desktop");
 inline const QString IeDesktopKey =
     QStringLiteral("Software\\Microsoft\\Internet Explorer\\Desktop\\General");
@@ -49,6 +47,3 @@ void DeleteRegValue(const QString& key, const QString& name);
 // font and window helpers live with the windows (ui/settingsui.h).
 BinaryValue ReadRegBinary(const QString& key, const QString& name);
 void WriteRegBinary(const QString& key, const QString& name, const QByteArray& data);
-
-// Registers `programPath` as the system screen saver and switches the screen saver on.
-bool SetScreenSaverPath(const QString& programPath);

@@ -2,8 +2,6 @@
 // group per registry key ("Settings" for the program's own key). QSettings locks the
 // file, merges with what another process wrote and replaces it atomically, so the main
 // program and the screen saver may write at the same moment without losing a value.
-// The start-with-the-session value is the desktop's autostart entry instead.
-#include "autostart.h"
 #include "datafile.h"
 #include "problems.h"
 #include "settings.h"
@@ -27,10 +25,6 @@ QString GroupOf(const QString& key) {
     while (group.startsWith(u'/'))
         group.remove(0, 1);
     return group;
-}
-
-bool IsAutostart(const QString& key, const QString& name) {
-    return key == RunKey && name == RunValueName;
 }
 
 // A store file we must not open: a pipe or device would block, a huge file would make
@@ -79,8 +73,6 @@ private:
 class IniSettingsBackend final : public SettingsBackend {
 public:
     std::optional<QString> ReadString(const QString& key, const QString& name) override {
-        if (IsAutostart(key, name))
-            return ReadAutostartProgram();
         if (!StoreReadable())
             return std::nullopt;
         Store store(key);
@@ -146,10 +138,6 @@ public:
     }
 
     void WriteString(const QString& key, const QString& name, const QString& text) override {
-        if (IsAutostart(key, name)) {
-            WriteAutostartProgram(text);
-            return;
-        }
         if (StoreWritable())
             Store(key)->setValue(name, text);
     }
@@ -174,10 +162,6 @@ public:
     }
 
     void DeleteValue(const QString& key, const QString& name) override {
-        if (IsAutostart(key, name)) {
-            RemoveAutostartEntry();
-            return;
-        }
         if (StoreWritable())
             Store(key)->remove(name);
     }
@@ -188,11 +172,4 @@ public:
 SettingsBackend& PlatformSettingsBackend() {
     static IniSettingsBackend backend;
     return backend;
-}
-
-bool SetScreenSaverPath(const QString& programPath) {
-    // The screen saver host of the desktop takes it from here (the screen saver service).
-    WriteRegString(DesktopKey, QStringLiteral("SCRNSAVE.EXE"), programPath);
-    WriteRegString(DesktopKey, QStringLiteral("ScreenSaveActive"), QStringLiteral("1"));
-    return true;
 }

@@ -145,30 +145,9 @@ public:
     }
 };
 
-QString ShortPath(const QString& path) {
-    std::vector<wchar_t> buffer(MAX_PATH);
-    const DWORD length = GetShortPathNameW(W(path), buffer.data(), MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return path;
-    return QString::fromWCharArray(buffer.data(), length);
-}
-
 } // namespace
 
 SettingsBackend& PlatformSettingsBackend() {
     static RegistrySettingsBackend backend;
     return backend;
-}
-
-bool SetScreenSaverPath(const QString& programPath) {
-    {
-        const RegKey k = RegKey::OpenForWriting(DesktopKey);
-        if (!k)
-            return false;
-        const QString shortPath = ShortPath(programPath);
-        k.Set(QStringLiteral("SCRNSAVE.EXE"), REG_SZ, shortPath.utf16(),
-              static_cast<DWORD>((shortPath.size() + 1) * 2));
-    }
-    SystemParametersInfoW(SPI_SETSCREENSAVEACTIVE, TRUE, nullptr, 0);
-    return true;
 }

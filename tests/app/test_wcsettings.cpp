@@ -1,4 +1,5 @@
 // The Program Options dialog and the map city dialog, against the real settings store.
+#include "autostart.h"
 #include "citytable.h"
 #include "datelocale.h"
 #include "fakeclock.h"
@@ -8,11 +9,16 @@
 #include "untCityList.h"
 #include "wcsettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -170,10 +176,37 @@ private slots:
         QVERIFY(!startup->isChecked());
         startup->setChecked(true);
         settings.ApplyChanges();
-        QCOMPARE(ReadRegString(RunKey, RunValueName, ""), QCoreApplication::applicationFilePath());
-        WriteRegString(RunKey, RunValueName, "/moved/elsewhere/tempora");
+        QCOMPARE(StartAtLoginProgram(), QCoreApplication::applicationFilePath());
+        QVERIFY(EnableStartAtLogin("/moved/elsewhere/tempora", nullptr));
         settings.InitSettings();
         QVERIFY(!startup->isChecked());
+    }
+
+    // The session's autostart folder cannot take the entry: the user is told, and the
+    // box shows that the program will not start with the session.
+    void startAtLoginThatCannotBeRecordedIsReported() {
+        QDir().mkpath(home_->filePath("config"));
+        QFile blocker(home_->filePath("config/autostart"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        TWCSettings settings(host_);
+        settings.FormCreate();
+        auto* startup = settings.findChild<QCheckBox*>("cbStartup");
+        startup->setChecked(true);
+        QString shown;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        answer.start(5);
+        settings.ApplyChanges();
+        QVERIFY2(shown.startsWith("Starting with the session could not be changed"),
+                 qPrintable(shown));
+        QVERIFY(!startup->isChecked());
+        QCOMPARE(StartAtLoginProgram(), std::nullopt);
     }
 };
 

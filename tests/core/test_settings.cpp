@@ -1,6 +1,5 @@
 // The settings store on its real Linux backend: an INI file in the test's own config
-// folder, and the desktop's autostart folder.
-#include "autostart.h"
+// folder.
 #include "settings.h"
 #include "settingsblobs.h"
 #include "settingsvalues.h"
@@ -168,40 +167,6 @@ private slots:
         }
         WriteRegInteger(SettingsKey, "Number", 1); // other writes quietly do nothing
         QCOMPARE(ReadRegInteger(SettingsKey, "Number", 9), 9);
-    }
-
-    void startWithTheSessionIsAnAutostartEntry() {
-        const QString program = "/opt/my apps/tempora \"1\"";
-        QCOMPARE(ReadRegString(RunKey, RunValueName, "off"), QString("off"));
-        WriteRegString(RunKey, RunValueName, program);
-        QVERIFY(QFile::exists(config_->path() + "/autostart/tempora.desktop"));
-        QCOMPARE(ReadRegString(RunKey, RunValueName, ""), program);
-        DeleteRegValue(RunKey, RunValueName);
-        QVERIFY(!QFile::exists(config_->path() + "/autostart/tempora.desktop"));
-    }
-
-    void execQuoting_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/usr/bin/tempora"
-                               << "/usr/bin/tempora";
-        QTest::newRow("space") << "/opt/a b/tempora"
-                               << "\"/opt/a b/tempora\"";
-        QTest::newRow("dollar and backslash") << "/opt/$x\\y"
-                                              << "\"/opt/\\\\$x\\\\\\\\y\"";
-        QTest::newRow("percent") << "/opt/100%/t"
-                                 << "/opt/100%%/t";
-    }
-    void execQuoting() {
-        QFETCH(QString, path);
-        QFETCH(QString, exec);
-        QCOMPARE(QuoteExecArgument(path), exec);
-        QCOMPARE(FirstExecArgument(exec + " --minimized"), path);
-    }
-
-    void screenSaverRegistration() {
-        QVERIFY(SetScreenSaverPath("/usr/bin/temporasave"));
-        QCOMPARE(ReadRegString(DesktopKey, "SCRNSAVE.EXE", ""), QString("/usr/bin/temporasave"));
     }
 
     // The main program and the screen saver write at the same moment: nothing is lost,

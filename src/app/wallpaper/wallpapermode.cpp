@@ -52,12 +52,7 @@ void WallpaperMode::SettingsInitialised() {
 bool WallpaperMode::ApplyWallpaperMode() {
     bool writeNext = false;
     if (on_ && (WallpaperSettingsChanged || !WallpaperApplied)) {
-        // Centred: neither tiled nor stretched. These values only mean something to
-        // Windows; elsewhere each service centres the picture itself.
-        for (const QString& key : {DesktopKey, IeDesktopKey}) {
-            WriteRegString(key, QStringLiteral("TileWallpaper"), QStringLiteral("0"));
-            WriteRegString(key, QStringLiteral("WallpaperStyle"), QStringLiteral("0"));
-        }
+        service_.UseCentredStyle();
         writeNext = true;
         WallpaperApplied = true;
     }

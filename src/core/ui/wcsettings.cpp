@@ -1,6 +1,7 @@
 #include "wcsettings.h"
 
 #include "apptitle.h"
+#include "autostart.h"
 #include "citytable.h"
 #include "folders.h"
 #include "hotkeycode.h"
@@ -188,7 +189,7 @@ QString TWCSettings::FormCreate() {
 
 void TWCSettings::InitSettings() {
     dc2Changed_ = false;
-    startupWasOn_ = ReadRegString(RunKey, RunValueName, QString()) == ProgramPath();
+    startupWasOn_ = StartAtLoginProgram() == ProgramPath();
     cbStartup_->setChecked(startupWasOn_);
     cbCloseToTray_->setChecked(ReadFlag(Settings::CloseToTray));
     const bool startMinimized = options_.startMinimized;
@@ -229,13 +230,7 @@ void TWCSettings::LoadHotKeys() {
 }
 
 void TWCSettings::ApplyChanges() {
-    if (cbStartup_->isChecked() != startupWasOn_) {
-        if (cbStartup_->isChecked())
-            WriteRegString(RunKey, RunValueName, ProgramPath());
-        else
-            DeleteRegValue(RunKey, RunValueName);
-        startupWasOn_ = cbStartup_->isChecked();
-    }
+    ApplyStartAtLogin();
     WriteFlag(Settings::CloseToTray, cbCloseToTray_->isChecked());
     WriteFlag(Settings::ShowPopup, cbShowPop_->isChecked());
     options_.showPopup = cbShowPop_->isChecked();
@@ -264,6 +259,20 @@ void TWCSettings::ApplyChanges() {
     host_.RequestRebuildAndRedraw();
     btnApply_->setEnabled(false);
     emit OptionsApplied();
+}
+
+// A choice the system did not record is reported and the box shows what holds.
+void TWCSettings::ApplyStartAtLogin() {
+    const bool wanted = cbStartup_->isChecked();
+    if (wanted == startupWasOn_)
+        return;
+    QString error;
+    if (wanted ? EnableStartAtLogin(ProgramPath(), &error) : DisableStartAtLogin(&error)) {
+        startupWasOn_ = wanted;
+        return;
+    }
+    QMessageBox::critical(this, windowTitle(), error);
+    cbStartup_->setChecked(startupWasOn_);
 }
 
 int TWCSettings::ShowOptions() {

@@ -80,6 +80,7 @@ private:
     QWidget* MakeHotKeysPage();
     void UpdateBalloonButtons();
     void LoadHotKeys();
+    void ApplyStartAtLogin();
     int FieldCode(int row) const;
 
     SettingsHost& host_;

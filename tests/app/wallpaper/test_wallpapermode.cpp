@@ -30,6 +30,8 @@ public:
     }
     QString Current() const override { return shown; }
     QString Name() const override { return QStringLiteral("recording"); }
+    int centredStyles = 0;
+    void UseCentredStyle() override { ++centredStyles; }
 };
 
 const QString kUsersWallpaper = QStringLiteral("/home/user/Pictures/lake.jpg");
@@ -268,11 +270,32 @@ private slots:
         QCOMPARE(ReadSetting(Settings::DesktopWallpaper), 1);
         QVERIFY(mode.ApplyWallpaperMode());
         QVERIFY(mode.WallpaperApplied);
+        QCOMPARE(desktop_.centredStyles, 1);
+        // The style is the desktop's own business: no Windows values in this file.
         for (const QString& key : {DesktopKey, IeDesktopKey}) {
-            QCOMPARE(ReadRegString(key, "TileWallpaper", "?"), QStringLiteral("0"));
-            QCOMPARE(ReadRegString(key, "WallpaperStyle", "?"), QStringLiteral("0"));
+            QCOMPARE(ReadRegString(key, "TileWallpaper", "?"), QStringLiteral("?"));
+            QCOMPARE(ReadRegString(key, "WallpaperStyle", "?"), QStringLiteral("?"));
         }
         QVERIFY(desktop_.sets.isEmpty());
+    }
+
+    // A settings file from before, with the Windows style values in it, still works:
+    // they are left as they are and nothing reads them.
+    void oldWindowsStyleValuesAreIgnored() {
+        for (const QString& key : {DesktopKey, IeDesktopKey}) {
+            WriteRegString(key, "TileWallpaper", "1");
+            WriteRegString(key, "WallpaperStyle", "2");
+        }
+        WallpaperMode mode(desktop_);
+        mode.SettingsInitialised();
+        mode.SetOn(true);
+        QVERIFY(mode.ApplyWallpaperMode());
+        QCOMPARE(desktop_.centredStyles, 1);
+        QString error;
+        QVERIFY2(Write(mode, {1920, 1080}, &error), qPrintable(error));
+        QCOMPARE(desktop_.sets, QStringList{WallpaperMode::WallpaperFile()});
+        QCOMPARE(ReadRegString(DesktopKey, "TileWallpaper", "?"), QStringLiteral("1"));
+        QCOMPARE(ReadRegString(IeDesktopKey, "WallpaperStyle", "?"), QStringLiteral("2"));
     }
 
     void applyWithNothingChangedWritesNoStyle() {
@@ -281,6 +304,7 @@ private slots:
         mode.SettingsInitialised();
         QVERIFY(mode.WallpaperApplied);
         QVERIFY(!mode.ApplyWallpaperMode());
+        QCOMPARE(desktop_.centredStyles, 0);
         QCOMPARE(ReadRegString(DesktopKey, "TileWallpaper", "?"), QStringLiteral("?"));
     }
 
