@@ -5,6 +5,7 @@
 # command starts it.
 source "$(dirname "$0")/../e2e/desktop.sh"
 SAVER=$1
+# The installer finds the screen saver beside itself, as in an installed copy.
 HELPER=$(dirname "$SAVER")/screensaver_install_helper
 start_desktop
 

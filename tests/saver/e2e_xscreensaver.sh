@@ -4,6 +4,7 @@
 # it on unblanking, and "Disable" gives the user's preferences back byte for byte.
 source "$(dirname "$0")/../e2e/desktop.sh"
 SAVER=$1
+# The installer finds the screen saver beside itself, as in an installed copy.
 HELPER=$(dirname "$SAVER")/screensaver_install_helper
 FIXTURE=$(cd "$(dirname "$0")" && pwd)/fixtures/xscreensaver-settings-6.06.txt
 for tool in xscreensaver xscreensaver-command pgrep; do
