@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 const std::array<const char*, CityDocument::kFieldCount> CityDocument::kFieldNames = {
     "name", "offset", "lon",     "lat",  "dst",    "weekno",
@@ -23,6 +24,15 @@ constexpr char kRootName[] = "citydata";
 
 QString Text(const pugi::xml_node& node) {
     return QString::fromUtf8(node.text().get());
+}
+
+// The child that counts when a city has two of one name: the last, as the city readers
+// take it, so what the manager shows and changes is what the map uses.
+pugi::xml_node LastChild(const pugi::xml_node& city, const char* name) {
+    pugi::xml_node last = city.last_child();
+    if (last && std::string_view(last.name()) != name)
+        last = last.previous_sibling(name);
+    return last;
 }
 
 bool IsCity(const pugi::xml_node& node) {
@@ -83,7 +93,7 @@ QString OutOfRange(const TCityItem& city) {
 
 void SetValues(pugi::xml_node city, const CityDocument::Values& values) {
     for (std::size_t i = 0; i < CityDocument::kFieldCount; ++i) {
-        pugi::xml_node child = city.child(CityDocument::kFieldNames[i]);
+        pugi::xml_node child = LastChild(city, CityDocument::kFieldNames[i]);
         if (i == std::size_t(CityDocument::Field::Zone) && values[i].isEmpty()) {
             city.remove_child(child);
             continue;
@@ -237,7 +247,7 @@ std::vector<CityDocument::Values> CityDocument::CityTexts() const {
             continue;
         Values values;
         for (std::size_t i = 0; i < kFieldCount; ++i)
-            values[i] = Text(node.child(kFieldNames[i]));
+            values[i] = Text(LastChild(node, kFieldNames[i]));
         rows.push_back(values);
     }
     return rows;
@@ -251,7 +261,7 @@ pugi::xml_node CityDocument::FindFirst(const QString& name) {
     // Compared as the list shows it: a name with bytes that are not UTF-8 is shown (and
     // asked for) with replacement characters, which never equal its raw bytes.
     for (pugi::xml_node node : doc_.document_element().children()) {
-        if (IsCity(node) && name == Text(node.child("name")))
+        if (IsCity(node) && name == Text(LastChild(node, "name")))
             return node;
     }
     return {};

@@ -302,6 +302,28 @@ private slots:
         QCOMPARE(doc.CityTexts().size(), std::size_t(1));
     }
 
+    // A city with a field twice: the map reads the later one, so the manager lists,
+    // finds and changes that one, and dropping an emptied earlier one changes nothing.
+    void aRepeatedFieldIsTheLaterOneEverywhere() {
+        const QString path = WriteCities(
+            "<city><name>Old</name><name>Twice, A</name><offset>+1</offset><month></month>"
+            "<offset>+3</offset><month>4</month></city>" +
+            CityXml("Gone, B"));
+        CityDocument doc;
+        QCOMPARE(doc.Load(path), CityDocument::LoadStatus::Loaded);
+        QCOMPARE(doc.CityTexts().at(0)[0], QString("Twice, A"));
+        QCOMPARE(doc.CityTexts().at(0)[1], QString("+3"));
+        QCOMPARE(doc.CityTexts().at(0)[7], QString("4"));
+        QVERIFY(doc.UpdateFirst("Twice, A", Values("Twice, A", "+5")));
+        QVERIFY(doc.RemoveFirst("Gone, B"));
+        doc.DropEmptyElements();
+        QCOMPARE(doc.Save(path), QString());
+        const std::vector<TCityItem> cities = LoadCityData(path).cities;
+        QCOMPARE(cities.size(), std::size_t(1));
+        QCOMPARE(cities[0].name, QString("Twice, A"));
+        QCOMPARE(cities[0].tzd, 5.0 / 24);
+    }
+
     void dropEmptyElements() {
         CityDocument doc;
         QCOMPARE(doc.Load(WriteCities("<city/>" + CityXml("Kept") + "<city></city>")),
