@@ -118,6 +118,13 @@ bool Separates(const pugi::xml_node& node) {
     return IsText(node.previous_sibling()) && IsText(node.next_sibling());
 }
 
+// A city's field that is the last of two of one name is the one readers take: without it
+// the earlier one's value would come forward.
+bool Overrides(const pugi::xml_node& node, const pugi::xml_node& root) {
+    return node.parent().parent() == root && !node.next_sibling(node.name()) &&
+           node.previous_sibling(node.name());
+}
+
 // Children before parents, so an element emptied by removing its children goes too.
 // A loop, not recursion: a file may nest elements a million deep.
 void DropEmptyChildren(pugi::xml_node root) {
@@ -130,7 +137,7 @@ void DropEmptyChildren(pugi::xml_node root) {
         for (;;) {
             const pugi::xml_node next = node.next_sibling();
             pugi::xml_node parent = node.parent();
-            if (IsEmptyElement(node) && !Separates(node))
+            if (IsEmptyElement(node) && !Separates(node) && !Overrides(node, root))
                 parent.remove_child(node);
             if (next) {
                 node = next;

@@ -307,16 +307,17 @@ private slots:
     void aRepeatedFieldIsTheLaterOneEverywhere() {
         const QString path = WriteCities(
             "<city><name>Old</name><name>Twice, A</name><offset>+1</offset><month></month>"
-            "<offset>+3</offset><month>4</month></city>" +
+            "<offset>+3</offset><month>4</month><dst>1</dst><dst></dst></city>" +
             CityXml("Gone, B"));
         CityDocument doc;
         QCOMPARE(doc.Load(path), CityDocument::LoadStatus::Loaded);
         QCOMPARE(doc.CityTexts().at(0)[0], QString("Twice, A"));
         QCOMPARE(doc.CityTexts().at(0)[1], QString("+3"));
         QCOMPARE(doc.CityTexts().at(0)[7], QString("4"));
-        QVERIFY(doc.UpdateFirst("Twice, A", Values("Twice, A", "+5")));
         QVERIFY(doc.RemoveFirst("Gone, B"));
         doc.DropEmptyElements();
+        QCOMPARE(doc.CityTexts().at(0)[4], QString()); // the emptied later <dst> stays
+        QVERIFY(doc.UpdateFirst("Twice, A", Values("Twice, A", "+5")));
         QCOMPARE(doc.Save(path), QString());
         const std::vector<TCityItem> cities = LoadCityData(path).cities;
         QCOMPARE(cities.size(), std::size_t(1));
