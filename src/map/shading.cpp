@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <cstring>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -37,17 +38,22 @@ ShadedMapRenderer::ShadedMapRenderer(QString dayImagePath, QString nightImagePat
     : dayPath_(std::move(dayImagePath)), nightPath_(std::move(nightImagePath)) {}
 
 bool ShadedMapRenderer::RebuildSources() {
+    // The night image decodes on another core while this one decodes the day.
+    std::future<std::optional<Raster>> night;
+    if (shading_)
+        night = std::async(std::launch::async, [path = nightPath_, view = view_] {
+            Raster image;
+            return LoadMapImage(path, view, image) ? std::optional(std::move(image)) : std::nullopt;
+        });
     Raster day;
     if (!LoadMapImage(dayPath_, view_, day)) {
         fatalReason_ = QDir::toNativeSeparators(dayPath_) + QStringLiteral(" could not be loaded.");
         return false;
     }
     composite_ = std::move(day);
-    if (shading_) {
-        Raster night;
-        if (LoadMapImage(nightPath_, view_, night))
-            night_ = std::move(night);
-        else
+    if (night.valid()) {
+        night_ = night.get();
+        if (!night_)
             shading_ = false; // no night image: the map shows the day only, silently
     }
     lastView_ = view_;
