@@ -83,7 +83,7 @@ void DrawOutlinedText(QPainter& painter, int x, int y, const QString& text,
                       const FontWithColour& font) {
     // The same names and times are drawn view after view: each label is made once. The
     // cache is per thread, as QPainter work may run on several.
-    constexpr int kCachePixels = 4 << 20;
+    constexpr int kCachePixels = 1 << 20; // a few hundred labels, 4 MB at most
     thread_local QCache<QString, Label> labels(kCachePixels);
     const QString key = LabelKey(text, font);
     if (const Label* label = labels.object(key)) {
