@@ -86,8 +86,19 @@ void CombineRowRange(const Raster& in, Raster& out, const Taps& taps, int first,
     const int bytes = out.Width() * 3;
     std::vector<float> sum(static_cast<std::size_t>(bytes));
     for (int y = 0; y < count; ++y) {
-        std::fill(sum.begin(), sum.end(), 0.0f);
-        for (int k = taps.start[first + y]; k < taps.start[first + y + 1]; ++k) {
+        int k = taps.start[first + y];
+        const int end = taps.start[first + y + 1];
+        // The first tap starts the sums (the same as adding it to zero): one pass less.
+        if (k == end) {
+            std::fill(sum.begin(), sum.end(), 0.0f);
+        } else {
+            const std::uint8_t* row = in.Row(taps.index[k]);
+            const float w = taps.weight[k];
+            for (int i = 0; i < bytes; ++i)
+                sum[i] = w * row[i];
+            ++k;
+        }
+        for (; k < end; ++k) {
             const std::uint8_t* row = in.Row(taps.index[k]);
             const float w = taps.weight[k];
             for (int i = 0; i < bytes; ++i)

@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <cstring>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -18,35 +19,6 @@ constexpr std::uint32_t kLightsThreshold = 0x606060;
 std::uint32_t ValueOf(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2];
 }
-
-// Remembers the last dimmed colours. The band holds a few tens of thousands of pixels,
-// many of them the same colour (sea, desert, ice), and the HSL round trip costs far more
-// than a look-up. The result is exactly Dim's.
-class DimMemo {
-public:
-    explicit DimMemo(double factor) : factor_(factor) {}
-
-    void Into(std::uint8_t* out, const std::uint8_t* in) {
-        const std::uint32_t key = 1u << 24 | ValueOf(in);
-        Entry& entry = entries_[(key * 2654435761u) >> (32 - kBits)];
-        if (entry.key != key) {
-            entry.key = key;
-            entry.dimmed = Dim({in[2], in[1], in[0]}, factor_);
-        }
-        out[0] = entry.dimmed.blue;
-        out[1] = entry.dimmed.green;
-        out[2] = entry.dimmed.red;
-    }
-
-private:
-    static constexpr int kBits = 14;
-    struct Entry {
-        std::uint32_t key = 0; // colour value with bit 24 set; 0 = empty
-        Rgb dimmed;
-    };
-    double factor_;
-    std::vector<Entry> entries_ = std::vector<Entry>(std::size_t{1} << kBits);
-};
 
 // Resets the flag on every way out, so a failed pass never leaves the renderer busy.
 class BusyScope {
@@ -66,17 +38,22 @@ ShadedMapRenderer::ShadedMapRenderer(QString dayImagePath, QString nightImagePat
     : dayPath_(std::move(dayImagePath)), nightPath_(std::move(nightImagePath)) {}
 
 bool ShadedMapRenderer::RebuildSources() {
+    // The night image decodes on another core while this one decodes the day.
+    std::future<std::optional<Raster>> night;
+    if (shading_)
+        night = std::async(std::launch::async, [path = nightPath_, view = view_] {
+            Raster image;
+            return LoadMapImage(path, view, image) ? std::optional(std::move(image)) : std::nullopt;
+        });
     Raster day;
     if (!LoadMapImage(dayPath_, view_, day)) {
         fatalReason_ = QDir::toNativeSeparators(dayPath_) + QStringLiteral(" could not be loaded.");
         return false;
     }
     composite_ = std::move(day);
-    if (shading_) {
-        Raster night;
-        if (LoadMapImage(nightPath_, view_, night))
-            night_ = std::move(night);
-        else
+    if (night.valid()) {
+        night_ = night.get();
+        if (!night_)
             shading_ = false; // no night image: the map shows the day only, silently
     }
     lastView_ = view_;
@@ -88,8 +65,6 @@ bool ShadedMapRenderer::RebuildSources() {
 void ShadedMapRenderer::Blend(const Raster& day, Raster& result, const TwilightMask& mask) const {
     const int width = std::min(result.Width(), night_->Width());
     const int height = std::min(result.Height(), night_->Height());
-    DimMemo lights(0.8);
-    DimMemo dayside(0.5);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* m = mask.Row(y + TwilightMask::kMargin);
         const std::uint8_t* night = night_->Row(y);
@@ -106,9 +81,9 @@ void ShadedMapRenderer::Blend(const Raster& day, Raster& result, const TwilightM
                 // day side at half its lightness.
                 for (int i = x; i < end; ++i) {
                     if (ValueOf(night + i * 3) > kLightsThreshold)
-                        lights.Into(out + i * 3, night + i * 3);
+                        lights_.Into(out + i * 3, night + i * 3);
                     else
-                        dayside.Into(out + i * 3, lit + i * 3);
+                        dayside_.Into(out + i * 3, lit + i * 3);
                 }
             } else if (out != lit) { // a single picture is blended in place
                 std::memcpy(out + x * 3, lit + x * 3, bytes);

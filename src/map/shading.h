@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hsl.h"
 #include "mapimage.h"
 #include "projection.h"
 #include "raster.h"
@@ -64,6 +65,10 @@ private:
     mutable Raster shadeTurned_;
     mutable bool turnedDone_ = false;
     TwilightMask mask_; // kept between passes, like the result buffer
+    // The band's lights and its dimmed day side, kept between passes: the next band
+    // covers mostly the same colours.
+    mutable DimMemo lights_{0.8};
+    mutable DimMemo dayside_{0.5};
     std::optional<Raster> composite_;
     std::optional<Raster> night_;
     std::optional<MapView> lastView_;

@@ -8,10 +8,18 @@
 #include <vector>
 
 int RunEnd(const std::uint8_t* row, int from, int width) {
-    // Eight bytes a step: most runs are long.
+    // Most runs are long.
     const std::uint8_t value = row[from];
     const std::uint64_t pattern = 0x0101010101010101ULL * value;
     int end = from + 1;
+    // Thirty-two bytes a step while the run goes on, then eight to find where it ends.
+    for (; end + 32 <= width; end += 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, row + end, sizeof words);
+        if (((words[0] ^ pattern) | (words[1] ^ pattern) | (words[2] ^ pattern) |
+             (words[3] ^ pattern)) != 0)
+            break;
+    }
     for (; end + 8 <= width; end += 8) {
         std::uint64_t word;
         std::memcpy(&word, row + end, 8);
@@ -54,17 +62,43 @@ void TwilightMask::DrawBandLine(int x0, int y0, int x1, int y1) {
     const double dx = x1 - x0;
     const double dy = y1 - y0;
     const double lengthSquared = dx * dx + dy * dy;
+    const auto inside = [&](int x, double py) {
+        const double px = x + 0.5 - x0;
+        double t = lengthSquared > 0 ? (px * dx + py * dy) / lengthSquared : 0.0;
+        t = std::clamp(t, 0.0, 1.0);
+        const double ex = px - t * dx;
+        const double ey = py - t * dy;
+        return ex * ex + ey * ey < kRadius * kRadius;
+    };
     for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            const double px = x + 0.5 - x0;
-            const double py = y + 0.5 - y0;
-            double t = lengthSquared > 0 ? (px * dx + py * dy) / lengthSquared : 0.0;
-            t = std::clamp(t, 0.0, 1.0);
-            const double ex = px - t * dx;
-            const double ey = py - t * dy;
-            if (ex * ex + ey * ey < kRadius * kRadius)
-                pixels_[Index(x, y)] = kBand;
+        // The distance to the segment along a row falls to its least and rises again, so
+        // the row's pixels inside form one run around the point of the segment nearest
+        // in height: found from there by halving towards each side.
+        const double py = y + 0.5 - y0;
+        const double t = dy != 0 ? std::clamp(py / dy, 0.0, 1.0) : 0.0;
+        int centre = std::clamp(static_cast<int>(std::floor(x0 + t * dx - 0.5)), left, right);
+        if (!inside(centre, py)) {
+            if (centre == right || !inside(centre + 1, py))
+                continue;
+            ++centre;
         }
+        int first = left;
+        for (int last = centre; first < last;) {
+            const int mid = first + (last - first) / 2;
+            if (inside(mid, py))
+                last = mid;
+            else
+                first = mid + 1;
+        }
+        int end = right;
+        for (int start = centre; start < end;) {
+            const int mid = start + (end - start + 1) / 2;
+            if (inside(mid, py))
+                start = mid;
+            else
+                end = mid - 1;
+        }
+        std::fill(pixels_.get() + Index(first, y), pixels_.get() + Index(end, y) + 1, kBand);
     }
 }
 

@@ -1,69 +1,30 @@
 #include "soundplayer.h"
 
-#include <QAudioDevice>
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include "soundmodule.h"
 
-#include <cstdio>
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace {
 
-// A new sound replaces the one still playing, as the system player does on Windows.
-QPointer<QSoundEffect> g_current;
-
-QtMessageHandler g_previousHandler = nullptr;
-
-// Qt's PulseAudio backend warns on standard error when there is no sound server to
-// connect to. A machine without sound simply plays nothing, as promised: that warning is
-// kept back while the outputs are looked up; every other message passes on.
-void QuietWithoutSoundServer(QtMsgType type, const QMessageLogContext& context,
-                             const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(QStringLiteral("PulseAudioService:")))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-bool HasAudioOutput() {
-    g_previousHandler = qInstallMessageHandler(QuietWithoutSoundServer);
-    const bool any = !QMediaDevices::audioOutputs().isEmpty();
-    qInstallMessageHandler(g_previousHandler);
-    return any;
-}
-
-void Discard(QSoundEffect* effect) {
-    effect->stop();
-    effect->deleteLater();
+// The player lives in a module of its own, beside the program in the build tree and
+// under <prefix>/lib/tempora once installed; it is loaded the first time a sound plays
+// and stays loaded. Without it nothing plays and nothing is said, as with no sound server.
+SoundModulePlay LoadSoundModule() {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    for (const QString& folder :
+         {programFolder, programFolder + QStringLiteral("/" TEMPORA_SOUND_MODULE_FOLDER)}) {
+        QLibrary module(folder + QStringLiteral("/" TEMPORA_SOUND_MODULE_NAME));
+        if (const QFunctionPointer entry = module.resolve(kSoundModuleEntry))
+            return reinterpret_cast<SoundModulePlay>(entry);
+    }
+    return nullptr;
 }
 
 } // namespace
 
 void SystemPlayWaveFile(const QString& path) {
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable() || !HasAudioOutput())
-        return;
-    if (g_current)
-        Discard(g_current);
-
-    auto* effect = new QSoundEffect(QCoreApplication::instance());
-    g_current = effect;
-    // The file loads in the background; it plays once it is ready and goes away when
-    // it has finished or turns out to be unplayable.
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-        if (effect->status() == QSoundEffect::Ready)
-            effect->play();
-        else if (effect->status() == QSoundEffect::Error)
-            effect->deleteLater();
-    });
-    QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
-        if (!effect->isPlaying())
-            effect->deleteLater();
-    });
-    effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    static const SoundModulePlay play = LoadSoundModule();
+    if (play)
+        play(reinterpret_cast<const char16_t*>(path.utf16()), path.size());
 }

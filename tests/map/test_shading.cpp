@@ -4,9 +4,12 @@
 #include "shading.h"
 #include "twilight.h"
 
+#include <QLine>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <numbers>
@@ -43,6 +46,17 @@ int ConnectedNight(const TwilightMask& mask, int x, int y) {
             {{p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1}, {p.x(), p.y() - 1}});
     }
     return count;
+}
+
+// The distance from a point to a line segment, as geometry has it.
+double DistanceToSegment(QPointF p, const QLineF& segment) {
+    const QPointF d = segment.p2() - segment.p1();
+    const double lengthSquared = QPointF::dotProduct(d, d);
+    const double t =
+        lengthSquared > 0
+            ? std::clamp(QPointF::dotProduct(p - segment.p1(), d) / lengthSquared, 0.0, 1.0)
+            : 0.0;
+    return QLineF(p, segment.p1() + t * d).length();
 }
 
 } // namespace
@@ -154,6 +168,41 @@ private slots:
         QCOMPARE(mask.At(100, 49), TwilightMask::kBand);
         QCOMPARE(mask.At(8, 50), TwilightMask::kBand); // round end
         QCOMPARE(mask.At(7, 50), TwilightMask::kDay);
+    }
+
+    // Every pixel whose centre lies within the pen's half width of the segment, and no
+    // other: segments of every direction and length, some running off the mask.
+    void bandLineCoversExactlyThePen_data() {
+        QTest::addColumn<QLine>("segment");
+        QTest::newRow("horizontal") << QLine(20, 40, 90, 40);
+        QTest::newRow("vertical") << QLine(60, 5, 60, 70);
+        QTest::newRow("a point") << QLine(50, 50, 50, 50);
+        QTest::newRow("shallow") << QLine(10, 30, 110, 37);
+        QTest::newRow("steep up") << QLine(70, 75, 61, 8);
+        QTest::newRow("diagonal back") << QLine(100, 10, 30, 80);
+        QTest::newRow("short") << QLine(40, 40, 43, 39);
+        QTest::newRow("off the left and top") << QLine(-15, -10, 30, 25);
+        QTest::newRow("off the right and bottom") << QLine(100, 60, 140, 95);
+    }
+    void bandLineCoversExactlyThePen() {
+        QFETCH(QLine, segment);
+        TwilightMask mask(120, 80);
+        mask.Fill(TwilightMask::kDay);
+        mask.DrawBandLine(segment.x1(), segment.y1(), segment.x2(), segment.y2());
+        const QLineF line(segment);
+        const double radius = TwilightMask::kPenWidth / 2.0;
+        for (int y = 0; y < mask.Height(); ++y) {
+            for (int x = 0; x < mask.Width(); ++x) {
+                const QPointF centre(x + 0.5, y + 0.5);
+                const double distance = DistanceToSegment(centre, line);
+                // Points within a hair of the pen's edge may go either way.
+                if (std::abs(distance - radius) < 1e-9)
+                    continue;
+                const bool band = mask.At(x, y) == TwilightMask::kBand;
+                QVERIFY2(band == (distance < radius),
+                         qPrintable(QStringLiteral("(%1, %2) at %3").arg(x).arg(y).arg(distance)));
+            }
+        }
     }
 
     void floodFillStopsAtTheBand() {

@@ -48,7 +48,8 @@ for file in ./usr/bin/tempora ./usr/bin/temporasave ./usr/share/tempora/citydata
     ./usr/share/icons/hicolor/16x16/apps/$APP_ID.png \
     ./usr/share/icons/hicolor/48x48/apps/$APP_ID.png \
     ./usr/share/icons/hicolor/256x256/apps/$APP_ID.png \
-    ./usr/share/man/man1/tempora.1.gz ./usr/share/man/man1/temporasave.1.gz; do
+    ./usr/share/man/man1/tempora.1.gz ./usr/share/man/man1/temporasave.1.gz \
+    ./usr/lib/tempora/libtempora_sound.so; do
     grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
 
@@ -57,6 +58,11 @@ done
 [ -x /usr/bin/tempora ] && [ -x /usr/bin/temporasave ] || fail "the programs are not in /usr/bin"
 
 [ "$(/usr/bin/tempora --version)" = "tempora $VERSION" ] || fail "tempora --version"
+# The sound player is a module loaded when a sound plays: the program itself starts
+# without Qt Multimedia and its audio libraries.
+ldd /usr/bin/tempora | grep -q libQt6Multimedia && fail "the installed tempora links Qt Multimedia"
+ldd /usr/lib/tempora/libtempora_sound.so | grep -q libQt6Multimedia ||
+    fail "the installed sound module does not link Qt Multimedia"
 [ "$(/usr/bin/temporasave --version)" = "temporasave $VERSION" ] || fail "temporasave --version"
 appstreamcli validate --no-net --strict "/usr/share/metainfo/$APP_ID.metainfo.xml" ||
     fail "the installed metainfo does not validate"

@@ -73,14 +73,31 @@ echo "the sink heard ${seconds}s of sound (peak $peak); the file holds ${expecte
 awk -v s="$seconds" -v e="$expected" 'BEGIN { exit !(s >= 0.7 * e && s <= 1.3 * e) }' ||
     fail "the sink did not hear the chosen sound"
 
+# quiet_popup LOG ERR: the popup showed and standard error says nothing alarming.
+quiet_popup() {
+    grep -q "^popup: " "$1" || return 1
+    if grep -Eiq "error|fail|warn|critical|cannot|unable|refused" "$2"; then
+        cat "$2"
+        return 1
+    fi
+}
+
+# The sound player is a module beside the program; a copy of the program without it shows
+# the popup, plays nothing and says nothing alarming, sound server or not.
+LONE="$E2E_DIR/lone"
+mkdir "$LONE"
+cp "$HELPER" "$LONE/"
+ln -s "$(dirname "$HELPER")/citydata.dat" "$LONE/citydata.dat"
+"$LONE/$(basename "$HELPER")" "$SOUND" 2 >"$E2E_DIR/lone.log" 2>"$E2E_DIR/lone.err" ||
+    { cat "$E2E_DIR/lone.err"; fail "without the sound module the reminder program failed"; }
+quiet_popup "$E2E_DIR/lone.log" "$E2E_DIR/lone.err" ||
+    fail "without the sound module no quiet popup showed"
+
 # No sound server at all: the popup shows, and nothing alarming is said.
 kill "$PULSE"
 wait "$PULSE" 2>/dev/null || true
 "$HELPER" "$SOUND" 2 >"$E2E_DIR/quiet.log" 2>"$E2E_DIR/quiet.err" ||
     { cat "$E2E_DIR/quiet.err"; fail "without a sound server the reminder program failed"; }
-grep -q "^popup: " "$E2E_DIR/quiet.log" || fail "without a sound server no popup showed"
-if grep -Eiq "error|fail|warn|critical|cannot|unable|refused" "$E2E_DIR/quiet.err"; then
-    cat "$E2E_DIR/quiet.err"
-    fail "without a sound server the program said something alarming"
-fi
+quiet_popup "$E2E_DIR/quiet.log" "$E2E_DIR/quiet.err" ||
+    fail "without a sound server no quiet popup showed"
 echo "PASS"

@@ -2,6 +2,7 @@
 
 #include "dateformat.h"
 #include "localtime.h"
+#include "outlinedtext.h"
 #include "resample.h"
 
 #include <QFontMetrics>
@@ -58,24 +59,6 @@ void DrawDateLine(QPainter& painter, const MapGeometry& g, MapView view) {
     }
 }
 
-// Text with its top-left corner at (x, y), ringed by a black outline one pixel wide (the
-// shadow one pixel right and down is part of it). A shadow alone leaves white text
-// unreadable on snow and cloud; the ring keeps any colour legible on any ground.
-void DrawShadowedText(QPainter& painter, int x, int y, const QString& text,
-                      const FontWithColour& font) {
-    const int baseline = QFontMetrics(font.font).ascent();
-    painter.setFont(font.font);
-    painter.setPen(Qt::black);
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (dx != 0 || dy != 0)
-                painter.drawText(x + dx, y + dy + baseline, text);
-        }
-    }
-    painter.setPen(font.colour);
-    painter.drawText(x, y + baseline, text);
-}
-
 struct Icons {
     QImage dot;
     QImage sun;
@@ -106,11 +89,11 @@ void DrawCity(QPainter& painter, const MapGeometry& g, const TCities& city, cons
     const bool withTime = !timeText.isEmpty();
     if (LabelAboveDot(city.lat, city.lon))
         y -= withTime ? 2 * cy + 2 : cy + 5;
-    DrawShadowedText(painter, ClampedTextLeft(x, cx, g.width), y + 2, city.name, font);
+    DrawOutlinedText(painter, ClampedTextLeft(x, cx, g.width), y + 2, city.name, font);
     if (withTime) {
         const int tx = metrics.horizontalAdvance(timeText);
         const int ty = metrics.height();
-        DrawShadowedText(painter, ClampedTextLeft(x, tx, g.width), y + ty, timeText, font);
+        DrawOutlinedText(painter, ClampedTextLeft(x, tx, g.width), y + ty, timeText, font);
     }
 }
 
@@ -199,7 +182,7 @@ void DrawMapOverlay(Raster& image, const MapViewSources& sources, const MapViewO
 
     const QString date = DateText(options, showTimes, localNow);
     const int dateWidth = QFontMetrics(sources.dateFont.font).horizontalAdvance(date);
-    DrawShadowedText(painter,
+    DrawOutlinedText(painter,
                      DateTextLeft(options.dateAlignment, dateWidth, g.width, sources.workAreaWidth),
                      10, date, sources.dateFont);
 
