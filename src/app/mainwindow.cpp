@@ -1,3 +1,5 @@
+// The main window itself: building it, bringing the options in, showing, minimising and
+// closing it, its theme and monitor.
 #include "mainwindow.h"
 
 #include "desktopclocks.h"
