@@ -46,9 +46,10 @@ bool Encode(const Raster& raster, QSaveFile& file, ErrorState& state) {
     png_set_IHDR(png, info, static_cast<png_uint_32>(raster.Width()),
                  static_cast<png_uint_32>(raster.Height()), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
+    // Stored, not compressed: deflating a photographic map took a third of a whole render
+    // for a file four times smaller. Any viewer reads it; the pixels are the same.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, Z_NO_COMPRESSION);
     png_write_info(png, info);
     png_set_bgr(png); // the raster's byte order; the file stores red first
     for (int y = 0; y < raster.Height(); ++y)
