@@ -102,8 +102,8 @@ int AddAnalogClock(const MainActions& actions) {
         return Fail(QStringLiteral("no analog clock came up"));
     setup->btnClose->click();
     const QImage before = clock->grab().toImage();
-    QTest::qWait(1500);
-    if (clock->grab().toImage() == before)
+    // A tick a second; a loaded machine may take longer to show the next one.
+    if (!QTest::qWaitFor([&] { return clock->grab().toImage() != before; }, 5000))
         return Fail(QStringLiteral("the analog clock does not tick"));
     Say(QStringLiteral("clock ticks: %1x%2").arg(clock->width()).arg(clock->height()));
     return 0;
