@@ -154,18 +154,14 @@ void TWorldClock::OnOptionsLoaded() {
                                         ? QStringLiteral("Disable Ruriv Avivo Screensaver")
                                         : QStringLiteral("Enable Ruriv Avivo Screensaver"));
     displayMapFont_ = o.fonts.windowCity;
-    options_.showDate = o.showDate;
+    options_ = WithStoredOptions(options_, o);
     actions_.miShowDate->setChecked(o.showDate);
     showTips_ = o.showTips;
     actions_.miShowTips->setChecked(o.showTips);
-    options_.showUtc = o.showUtc;
-    options_.view = MapViewFromSetting(o.mapView);
-    options_.shading = o.shading;
     renderer_.SetView(options_.view);
     renderer_.SetShading(o.shading);
     for (QAction* action : {actions_.miShading, actions_.pmShading})
         action->setChecked(o.shading);
-    options_.dateLine = o.dateLine;
     actions_.miDateLine->setChecked(o.dateLine);
     showTimes_ = o.showTimes;
     actions_.miWallpaperFullHeight->setChecked(o.wallpaperFullHeight);

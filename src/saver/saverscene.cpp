@@ -30,11 +30,7 @@ SaverScene::SaverScene(std::function<QSize()> surfaceSize, QObject* parent)
 SaverScene::~SaverScene() = default;
 
 void SaverScene::UseOptions(const LoadedOptions& options) {
-    options_.showDate = options.showDate;
-    options_.showUtc = options.showUtc;
-    options_.view = MapViewFromSetting(options.mapView);
-    options_.shading = options.shading;
-    options_.dateLine = options.dateLine;
+    options_ = WithStoredOptions(options_, options);
     renderer_.SetView(options_.view);
     renderer_.SetShading(options.shading);
     showTimes_ = options.showTimes;

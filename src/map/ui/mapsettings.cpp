@@ -5,6 +5,17 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+MapViewOptions WithStoredOptions(MapViewOptions view, const LoadedOptions& stored) {
+    view.view = MapViewFromSetting(stored.mapView);
+    view.shading = stored.shading;
+    view.dateLine = stored.dateLine;
+    view.showDate = stored.showDate;
+    view.showUtc = stored.showUtc;
+    return view;
+}
+
+// Read setting by setting, not through LoadOptions: the start-up thread calls this, and
+// loading the fonts there would ask the font database for its families.
 MapViewOptions ReadMapViewOptions() {
     MapViewOptions options;
     options.view = MapViewFromSetting(ReadSetting(Settings::MapView));

@@ -2,9 +2,14 @@
 
 #include "mapfonts.h"
 #include "mapview.h"
+#include "options.h"
 #include "shading.h"
 
 #include <span>
+
+// `view` with the map's part of the stored options brought in: view, shading, date line,
+// date, UTC (the time format and the date alignment are kept).
+MapViewOptions WithStoredOptions(MapViewOptions view, const LoadedOptions& stored);
 
 // The view options as stored: view, shading, date line, date, UTC, time format, date
 // alignment.
