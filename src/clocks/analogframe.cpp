@@ -20,13 +20,6 @@ QImage LoadImage(const QString& path) {
     return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QFont TextFont(int pixelSize) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(qMax(1, pixelSize));
-    return font;
-}
-
 // `top` is the top of the line, as the skins give it.
 void DrawCentredText(QPainter& painter, const QString& text, qreal centreX, qreal top) {
     const QFontMetricsF metrics(painter.font());
@@ -56,6 +49,13 @@ QImage TransparentImage(QSize size) {
 }
 
 } // namespace
+
+QFont AnalogTextFont(int pixelSize) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qMax(1, pixelSize));
+    return font;
+}
 
 QImage PlainAnalogFace(int size) {
     QImage face = TransparentImage(QSize(size, size));
@@ -132,7 +132,7 @@ void AnalogFrame::RenderMinuteLayer(TDateTime local) {
     painter.drawImage(0, 0, look_.images.face);
     if (look_.textColour) {
         painter.setPen(*look_.textColour);
-        painter.setFont(TextFont(look_.textSize));
+        painter.setFont(AnalogTextFont(look_.textSize));
         DrawCentredText(painter, look_.cityText, look_.clockRad, look_.cityTop);
         if (!look_.hideDate)
             DrawCentredText(painter, lastTimeText_, look_.clockRad, look_.dateTop);

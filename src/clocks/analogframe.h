@@ -5,6 +5,7 @@
 #include "datetime.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -26,6 +27,9 @@ struct AnalogImages {
 AnalogImages LoadAnalogImages(const QString& programFolder, const QString& themeFile,
                               int clockWidth, const AnalogSkin& skin);
 QImage PlainAnalogFace(int size);
+
+// The font of the city name and the time on the face, `pixelSize` pixels high.
+QFont AnalogTextFont(int pixelSize);
 
 // The colour of the texts for a skin's "TextColor" ("Black" or "White") at the given
 // alpha; none for any other name.

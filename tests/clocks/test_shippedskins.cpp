@@ -1,8 +1,10 @@
+#include "analogframe.h"
 #include "analogskin.h"
 #include "digitalskin.h"
 #include "skinfiles.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QTest>
 
@@ -15,6 +17,21 @@ const QString kProgramFolder = QStringLiteral(TEMPORA_SOURCE_DIR "/assets/");
 QSize ImageSize(const QString& path) {
     return QImageReader(path).size();
 }
+
+// The text sizes the analog setup dialog offers.
+constexpr std::array kAnalogTextSizes{9, 10, 11, 12};
+
+// The ink of a line of text on the face: centred, the top of its line at `top`.
+QRectF InkBox(const QString& text, int textSize, qreal centreX, qreal top) {
+    const QFontMetricsF metrics(AnalogTextFont(textSize));
+    const qreal width = metrics.horizontalAdvance(text);
+    return metrics.tightBoundingRect(text).translated(centreX - width / 2, top + metrics.ascent());
+}
+
+bool RowsOverlap(const QRectF& a, const QRectF& b) {
+    return a.top() < b.bottom() && b.top() < a.bottom();
+}
+
 } // namespace
 
 class TestShippedSkins : public QObject {
@@ -57,6 +74,37 @@ private slots:
             QVERIFY(ImageSize(AnalogImagePath(kProgramFolder, skin.roundImage)).isValid());
     }
 
+    // On every face size and with every text size the setup dialog offers, the city name
+    // stays above the centre cap and the time below it. The cap keeps its own size on
+    // every face, so the small faces decide how high the city name may sit.
+    void analogTextsClearTheHub_data() { analogThemes_data(); }
+    void analogTextsClearTheHub() {
+        QFETCH(QString, theme);
+        const IniFile ini = IniFile::Load(AnalogIniPath(kProgramFolder));
+        const AnalogSkin skin = ReadAnalogSkin(ini, theme);
+        const QSize cap = skin.roundImage.isEmpty()
+                              ? QSize()
+                              : ImageSize(AnalogImagePath(kProgramFolder, skin.roundImage));
+        for (const AnalogSize& size : kAnalogSizes) {
+            for (const int textSize : kAnalogTextSizes) {
+                const QString where = QStringLiteral("%1 %2, text %3")
+                                          .arg(theme, QLatin1String(size.caption))
+                                          .arg(textSize);
+                const QRectF city = InkBox(QStringLiteral("Tokyo, Bågå"), textSize, size.rad,
+                                           ScaledTextTop(skin.tyCity, size.width));
+                QRectF time;
+                for (const char* text : {"88:88 PM", "00:00 AM", "22:22"})
+                    time |= InkBox(QString::fromLatin1(text), textSize, size.rad,
+                                   ScaledTextTop(skin.tyDate, size.width));
+                const QRectF hub(
+                    QPointF(size.rad - cap.width() / 2.0, size.rad - cap.height() / 2.0), cap);
+                QVERIFY2(!RowsOverlap(time, city), qPrintable(where));
+                QVERIFY2(cap.isEmpty() || !RowsOverlap(time, hub), qPrintable(where));
+                QVERIFY2(cap.isEmpty() || !RowsOverlap(city, hub), qPrintable(where));
+            }
+        }
+    }
+
     void digitalThemes_data() {
         QTest::addColumn<QString>("theme");
         for (const char* theme : kDigitalThemes)
@@ -80,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestShippedSkins)
+QTEST_MAIN(TestShippedSkins)
 #include "test_shippedskins.moc"
