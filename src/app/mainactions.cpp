@@ -1,10 +1,12 @@
 #include "mainactions.h"
 
+#include "menurows.h"
+
 #include <QActionGroup>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMainWindow>
-#include <QMenuBar>
+#include <QMenu>
 #include <QToolButton>
 
 #include <algorithm>
@@ -28,20 +30,22 @@ QAction* Check(QMenu* menu, const QString& text) {
 }
 
 void BuildMenus(QMainWindow* window, MainActions& a) {
-    QMenuBar* bar = window->menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    auto* bar = new MenuRows(window);
+    window->setMenuWidget(bar);
+    a.menuRows = bar;
+    QMenu* file = bar->AddMenu(QStringLiteral("&File"));
     a.miMinimize = Item(file, QStringLiteral("Minimize to system tray"));
     file->addSeparator();
     a.miExit = Item(file, QStringLiteral("E&xit Ruriv Avivo"), "exit");
 
-    QMenu* clocks = bar->addMenu(QStringLiteral("&DesktopClock"));
+    QMenu* clocks = bar->AddMenu(QStringLiteral("&DesktopClock"));
     a.miAddAnalogClock = Item(clocks, QStringLiteral("&Add New Analog Clock "), "aclock");
     a.miHideAnalogClocks = Item(clocks, QStringLiteral("Hide All Analog Clocks"));
     clocks->addSeparator();
     a.miAddDigitalClock = Item(clocks, QStringLiteral("Add New &Digital Clock"), "dclock");
     a.miHideDigitalClocks = Item(clocks, QStringLiteral("Hide All Digital Clocks"));
 
-    QMenu* map = bar->addMenu(QStringLiteral("WorldMap"));
+    QMenu* map = bar->AddMenu(QStringLiteral("WorldMap"));
     a.miAddRemCity = Item(map, QStringLiteral("Add / Remove City on Map"), "citymanager");
     a.miShading = Check(map, QStringLiteral("Show Day-night Shading"));
     QMenu* sizes = map->addMenu(QStringLiteral("Change Map Size"));
@@ -64,7 +68,7 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.mi12Hours = Check(format, QStringLiteral("12 HRS"));
     a.mi24Hours = Check(format, QStringLiteral("24 HRS"));
 
-    QMenu* wallpaper = bar->addMenu(QStringLiteral("&Wallpaper"));
+    QMenu* wallpaper = bar->AddMenu(QStringLiteral("&Wallpaper"));
     a.miWallpaper =
         Item(wallpaper, QStringLiteral("Show World Map as Wallpaper"), "wallpaper", true);
     a.miWallpaperFullHeight = Check(wallpaper, QStringLiteral("Stretch Wallpaper to full height"));
@@ -77,12 +81,12 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.miWallpaperDateFont = Item(wallpaper, QStringLiteral("Change Date Font"));
     a.miWallpaperCityFont = Item(wallpaper, QStringLiteral("Change City Font"));
 
-    QMenu* saver = bar->addMenu(QStringLiteral("&Screensaver"));
+    QMenu* saver = bar->AddMenu(QStringLiteral("&Screensaver"));
     a.miScreenSaver =
         Item(saver, QStringLiteral("Enable Ruriv Avivo Screensaver"), "screensaver", true);
     a.miPreviewScreenSaver = Item(saver, QStringLiteral("Preview ScreenSaver"));
 
-    QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
+    QMenu* tools = bar->AddMenu(QStringLiteral("&Tools"));
     a.miCityManager = Item(tools, QStringLiteral("City and Time Zone Manager"), "citymanager");
     a.miCityList = Item(tools, QStringLiteral("List of All Cities with Current Time"), "citylist");
     a.miTimeFinder = Item(tools, QStringLiteral("Quick Time Finder"), "finder");
@@ -104,7 +108,7 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     tools->addSeparator();
     a.miOptions = Item(tools, QStringLiteral("&Options"), "options");
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->AddMenu(QStringLiteral("&Help"));
     a.miHelp = Item(help, QStringLiteral("Online Help"), "help");
     a.miAbout = Item(help, QStringLiteral("&About"));
 }

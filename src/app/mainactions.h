@@ -6,6 +6,7 @@
 
 class QAction;
 class QMainWindow;
+class MenuRows;
 class QMenu;
 class QWidget;
 
@@ -66,6 +67,7 @@ struct MainActions {
     QAction* pmMinimize = nullptr;
 
     QMenu* PopupMenu = nullptr;
+    MenuRows* menuRows = nullptr; // the window's menu bar
 };
 
 // Builds the main menu, the pop-up menu and the tool bar panel (returned through

@@ -7,6 +7,7 @@
 #include "earlyshading.h"
 #include "fatalerror.h"
 #include "mapsettings.h"
+#include "menurows.h"
 #include "screenfit.h"
 #include "settingsvalues.h"
 #include "tray.h"
@@ -108,6 +109,7 @@ void TWorldClock::DoWindowSize(int sizeIndex) {
     display_->setFixedSize(width, width / 2);
     toolBar_->setFixedWidth(width);
     FitToolBar(toolBar_, width);
+    actions_.menuRows->Wrap(width);
     for (std::size_t i = 0; i < actions_.miSize.size(); ++i)
         actions_.miSize[i]->setChecked(known && static_cast<int>(i) == sizeIndex);
     loop_.RebuildRequested = true;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -141,6 +142,8 @@ private:
             CheckItemView(view);
         else if (auto* tabs = qobject_cast<QTabBar*>(widget))
             CheckTabs(tabs);
+        else if (auto* bar = qobject_cast<QMenuBar*>(widget))
+            CheckMenuBar(bar);
         CheckInsideParent(widget);
     }
 
@@ -167,6 +170,20 @@ private:
         if (auto* button = qobject_cast<const QAbstractButton*>(widget))
             return !button->text().isEmpty();
         return false;
+    }
+
+    // A menu bar too narrow for its menus folds the last ones behind an extension button.
+    void CheckMenuBar(QMenuBar* bar) {
+        for (QAction* action : bar->actions()) {
+            if (!action->isVisible())
+                continue;
+            const QRect box = bar->actionGeometry(action);
+            if (box.isEmpty() || !bar->rect().contains(box))
+                Problem(bar, QStringLiteral("\"%1\" is hidden behind the extension button")
+                                 .arg(Plain(action->text())));
+            else
+                NeedContrast(bar, action->text(), box);
+        }
     }
 
     void CheckLabel(QLabel* label) {

@@ -12,6 +12,7 @@
 #include "inifile.h"
 #include "legibility.h"
 #include "mainwindow.h"
+#include "menurows.h"
 #include "saverwindow.h"
 #include "skinfiles.h"
 #include "themes.h"
@@ -101,9 +102,9 @@ class TestLegibility : public QObject {
     static std::vector<std::pair<const char*, Opener>> Windows() {
         return {
             {"main window", [](TestLegibility& t) { t.Check(t.main_.get()); }},
-            {"main window at 400 and 600",
+            {"main window at 400, 480 and 600",
              [](TestLegibility& t) {
-                 for (int size : {0, 2}) {
+                 for (int size : {0, 1, 2}) {
                      t.main_->DoWindowSize(size);
                      t.Check(t.main_.get());
                  }
@@ -313,7 +314,7 @@ private slots:
         ApplyTheme(theme);
         Settle(main_.get());
         QList<QMenu*> menus;
-        for (QAction* action : main_->menuBar()->actions())
+        for (QAction* action : main_->Actions().menuRows->MenuActions())
             if (QMenu* menu = action->menu())
                 menus += menu;
         for (int i = 0; i < menus.size(); ++i)

@@ -4,6 +4,7 @@
 #include "datelocale.h"
 #include "fakeclock.h"
 #include "mainwindow.h"
+#include "menurows.h"
 #include "settings.h"
 #include "settingsvalues.h"
 
@@ -162,7 +163,7 @@ private slots:
         QFETCH(QStringList, items);
         Start();
         QStringList shown;
-        for (QAction* top : window_->menuBar()->actions())
+        for (QAction* top : window_->Actions().menuRows->MenuActions())
             if (top->text() == menu)
                 for (QAction* item : top->menu()->actions())
                     if (!item->isSeparator())
