@@ -8,7 +8,7 @@ $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
     cmake ninja-build g++ pkg-config clang-format python3 \
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev \
-    libjpeg62-turbo-dev libpugixml-dev libxcb1-dev libxcb-keysyms1-dev \
+    libjpeg62-turbo-dev libpugixml-dev libxcb1-dev libxcb-keysyms1-dev libxcb-composite0-dev \
     libbenchmark-dev tzdata fonts-liberation g++-mingw-w64-x86-64-posix \
     gsettings-desktop-schemas libglib2.0-bin \
     xvfb xauth openbox picom trayer x11-utils xdotool imagemagick \

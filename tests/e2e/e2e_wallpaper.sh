@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Wallpaper mode on a plain X11 desktop: the map becomes the root window's picture and
 # stays after the program ends; leaving gives back what was there before, whether that
-# was the server's own background or another program's picture, however many times
-# the map was written in between.
+# was the server's own background, another program's picture, or a picture set without
+# naming it anywhere, however many times the map was written in between.
 source "$(dirname "$0")/desktop.sh"
 PROBE=$1
 command -v xprop >/dev/null || { echo "SKIP: xprop is not installed"; exit 77; }
@@ -45,7 +45,8 @@ FIRST_MAP=$(root_pixmap)
 "$PROBE" write >/dev/null || fail "the second write failed"
 expect_map_on_root "$BMP"
 SECOND_MAP=$(root_pixmap)
-grep -q '^OldWall=$' "$CONFIG" || fail "OldWall is not empty: $(grep OldWall "$CONFIG")"
+# Nothing names the server's background: a copy of it is kept.
+grep -q '^OldWall=x11-root-copy:0x' "$CONFIG" || fail "OldWall keeps no copy: $(grep OldWall "$CONFIG")"
 "$PROBE" exit
 shot after
 [ "$(differing "$E2E_DIR/before.png" "$E2E_DIR/after.png")" = 0 ] ||
@@ -74,4 +75,34 @@ shot restored
 [ "$(differing "$E2E_DIR/user.png" "$E2E_DIR/restored.png")" = 0 ] ||
     fail "exit did not give back the user's picture"
 [ "$(root_pixmap)" = "$USER_PIXMAP" ] || fail "_XROOTPMAP_ID does not name the user's picture again"
+
+# 3. A picture that nothing names: ImageMagick's display sets the root window's
+# background and no property. Given back as it was: the same pixels, still unnamed.
+unnamed_background() {
+    xprop -root -remove _XROOTPMAP_ID
+    xprop -root -remove ESETROOT_PMAP_ID
+    display -window root "$1" || true
+    shot unnamed
+    [ -z "$(root_pixmap)" ] || fail "display named its picture; the case is not tested"
+    [ "$(differing "$1" "$E2E_DIR/unnamed.png")" = 0 ] || fail "display did not show $1"
+}
+round_trip_unnamed() {
+    "$PROBE" write >/dev/null || fail "the first write over the unnamed picture failed"
+    "$PROBE" write >/dev/null || fail "the second write over the unnamed picture failed"
+    expect_map_on_root "$BMP"
+    "$PROBE" exit
+    shot restored
+    local off
+    off=$(differing "$E2E_DIR/unnamed.png" "$E2E_DIR/restored.png")
+    [ "$off" = 0 ] || fail "exit did not give back the unnamed picture ($off pixels differ)"
+    [ -z "$(root_pixmap)" ] || fail "the unnamed picture came back named"
+}
+convert -size 1600x1000 gradient:green-purple -depth 8 "$E2E_DIR/unnamed-user.png"
+unnamed_background "$E2E_DIR/unnamed-user.png"
+round_trip_unnamed
+# Twice more, the second time with another picture: each round gives back its own.
+round_trip_unnamed
+convert -size 1600x1000 plasma:fractal -seed 7 -depth 8 "$E2E_DIR/unnamed-second.png"
+unnamed_background "$E2E_DIR/unnamed-second.png"
+round_trip_unnamed
 echo "PASS"

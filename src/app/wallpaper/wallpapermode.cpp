@@ -93,7 +93,7 @@ bool WallpaperMode::WriteWallpaper(const MapViewSources& sources, const MapViewO
 // From the second write on the desktop shows our own file; remembering that would
 // lose the user's wallpaper for good, so "OldWall" keeps what it had.
 void WallpaperMode::RememberUsersWallpaper() {
-    const QString current = service_.Current();
+    const QString current = service_.KeepCurrent();
     if (!IsOwnWallpaper(current))
         WriteSetting(Settings::OldWall, current);
 }

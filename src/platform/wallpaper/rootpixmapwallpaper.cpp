@@ -1,5 +1,6 @@
 #include "rootpixmapwallpaper.h"
 
+#include "rootbackgroundcopy.h"
 #include "xcbroot.h"
 
 #include <QImage>
@@ -15,15 +16,22 @@ constexpr const char* kSetRootPixmap = "ESETROOT_PMAP_ID";
 // Which pixmap is ours, and the file it shows.
 constexpr const char* kOurPixmap = "_TEMPORA_WALLPAPER_PMAP";
 constexpr const char* kOurFile = "_TEMPORA_WALLPAPER_FILE";
+// Our copy of a background that nothing named.
+constexpr const char* kOurCopy = "_TEMPORA_ROOT_COPY";
 
 const QString kPixmapPrefix = QStringLiteral("x11-root-pixmap:");
+const QString kCopyPrefix = QStringLiteral("x11-root-copy:");
 
-std::optional<std::uint32_t> PixmapOfName(const QString& name) {
-    if (!name.startsWith(kPixmapPrefix))
+std::optional<std::uint32_t> PixmapOfName(const QString& name, const QString& prefix) {
+    if (!name.startsWith(prefix))
         return std::nullopt;
     bool ok = false;
-    const uint id = name.mid(kPixmapPrefix.size()).toUInt(&ok, 0);
+    const uint id = name.mid(prefix.size()).toUInt(&ok, 0);
     return ok && id != 0 ? std::optional<std::uint32_t>(id) : std::nullopt;
+}
+
+QString NameOfPixmap(const QString& prefix, std::uint32_t pixmap) {
+    return prefix + QStringLiteral("0x") + QString::number(pixmap, 16);
 }
 
 // The root window's picture: `picture` centred on `area`, black around it.
@@ -79,11 +87,14 @@ std::optional<std::uint32_t> UploadRetained(const QImage& canvas, QString* error
     return pixmap;
 }
 
+// Whether other programs are told which pixmap the desktop shows.
+enum class Naming { Named, Unnamed };
+
 // Makes `pixmap` (or, with none, the server's default background) the root window's
-// background and names it for other programs. Frees our previous pixmap when it is
-// the one being replaced; never another program's.
-bool ShowOnRoot(const XcbRoot& x, std::optional<std::uint32_t> pixmap, const QString& ownFile,
-                QString* error) {
+// background and, when `naming` says so, names it for other programs. Frees our previous
+// pixmap when it is the one being replaced; never another program's.
+bool ShowOnRoot(const XcbRoot& x, std::optional<std::uint32_t> pixmap, Naming naming,
+                const QString& ownFile, QString* error) {
     const auto shown = x.PixmapProperty(kRootPixmap);
     const auto ours = x.PixmapProperty(kOurPixmap);
     const bool replacingOurs = shown && ours && *shown == *ours && pixmap != ours;
@@ -93,7 +104,7 @@ bool ShowOnRoot(const XcbRoot& x, std::optional<std::uint32_t> pixmap, const QSt
     xcb_change_window_attributes(c, x.Root(), XCB_CW_BACK_PIXMAP, &background);
     xcb_clear_area(c, 0, x.Root(), 0, 0, 0, 0);
     for (const char* name : {kRootPixmap, kSetRootPixmap}) {
-        if (pixmap)
+        if (pixmap && naming == Naming::Named)
             x.SetPixmapProperty(name, *pixmap);
         else
             x.DeleteProperty(name);
@@ -117,13 +128,18 @@ bool RootPixmapWallpaper::Set(const QString& imagePath, QString* error) {
     if (!x)
         return false;
     if (imagePath.isEmpty())
-        return ShowOnRoot(*x, std::nullopt, {}, error);
-    if (const auto earlier = PixmapOfName(imagePath)) {
+        return ShowOnRoot(*x, std::nullopt, Naming::Named, {}, error);
+    if (const auto earlier = PixmapOfName(imagePath, kPixmapPrefix)) {
         // Another program's picture, given back while it still exists; else none. An
         // id from an earlier X session may name something else now: a wallpaper is
         // always as large as the screen.
         const bool alive = x->PixmapFitsRoot(*earlier);
-        return ShowOnRoot(*x, alive ? earlier : std::nullopt, {}, error);
+        return ShowOnRoot(*x, alive ? earlier : std::nullopt, Naming::Named, {}, error);
+    }
+    if (const auto copy = PixmapOfName(imagePath, kCopyPrefix)) {
+        // Our copy while this X server still keeps it (the property dies with the server).
+        const bool kept = x->PixmapProperty(kOurCopy) == copy && x->PixmapFitsRoot(*copy);
+        return ShowOnRoot(*x, kept ? copy : std::nullopt, Naming::Unnamed, {}, error);
     }
     const QImage picture(imagePath);
     if (picture.isNull()) {
@@ -134,7 +150,7 @@ bool RootPixmapWallpaper::Set(const QString& imagePath, QString* error) {
     const auto pixmap = UploadRetained(Canvas(picture, x->Size(), primaryArea_), error);
     if (!pixmap)
         return false;
-    if (ShowOnRoot(*x, pixmap, imagePath, error))
+    if (ShowOnRoot(*x, pixmap, Naming::Named, imagePath, error))
         return true;
     xcb_kill_client(x->Connection(), *pixmap); // not shown: free it again
     xcb_flush(x->Connection());
@@ -150,5 +166,20 @@ QString RootPixmapWallpaper::Current() const {
         return {};
     if (shown == x->PixmapProperty(kOurPixmap))
         return x->StringProperty(kOurFile);
-    return kPixmapPrefix + QStringLiteral("0x") + QString::number(*shown, 16);
+    return NameOfPixmap(kPixmapPrefix, *shown);
+}
+
+QString RootPixmapWallpaper::KeepCurrent() {
+    const QString current = Current();
+    if (!current.isEmpty())
+        return current;
+    const auto copy = CopyRootBackground(nullptr);
+    const auto x = XcbRoot::Open(nullptr);
+    if (!copy || !x)
+        return {};
+    // The earlier copy goes; the server keeps its picture while the root still shows it.
+    if (const auto earlier = x->PixmapProperty(kOurCopy); earlier && *earlier != *copy)
+        xcb_kill_client(x->Connection(), *earlier);
+    x->SetPixmapProperty(kOurCopy, *copy);
+    return x->Sync(nullptr) ? NameOfPixmap(kCopyPrefix, *copy) : QString();
 }

@@ -11,7 +11,10 @@
 // Our pixmap lives on in the server after the program ends (its own connection is kept
 // with RetainPermanent) and is freed when we or the next setter replace it. A wallpaper
 // that another program set is never freed by us, so it can be given back: Current()
-// names it "x11-root-pixmap:0x…", and Set() takes that back.
+// names it "x11-root-pixmap:0x…", and Set() takes that back. A background that nothing
+// names (xsetroot, `display -window root`) is copied by KeepCurrent(), named
+// "x11-root-copy:0x…"; one copy is kept at a time, and Set() shows it unnamed, as the
+// background was.
 class RootPixmapWallpaper final : public WallpaperService {
 public:
     // The picture is centred on `primaryArea` (root window pixels), or on the whole root
@@ -19,6 +22,7 @@ public:
     explicit RootPixmapWallpaper(QRect primaryArea = {}) : primaryArea_(primaryArea) {}
     bool Set(const QString& imagePath, QString* error) override;
     QString Current() const override;
+    QString KeepCurrent() override;
     QString Name() const override { return QStringLiteral("X11 root window"); }
 
 private:

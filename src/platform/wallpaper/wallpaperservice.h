@@ -17,6 +17,9 @@ public:
     // The desktop's wallpaper now, in the form Set() takes; empty when there is none or
     // it cannot be known.
     virtual QString Current() const = 0;
+    // Current(), for giving it back later: where the desktop shows a background that
+    // nothing names, a copy of it is kept and named instead.
+    virtual QString KeepCurrent() { return Current(); }
     // The desktop this service talks to, for messages ("GNOME", "X11 root window").
     virtual QString Name() const = 0;
     // Makes the desktop centre the picture, neither tiled nor stretched, where that is a
