@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // Wider than any screen: the probe lays every title out in one row.
 constexpr int kProbeWidth = 1 << 15;
@@ -79,7 +81,8 @@ void MenuRows::Wrap(int width) {
     for (qsizetype i = 0; i < rows_.size(); ++i) {
         QMenuBar* row = rows_[i];
         const QList<QAction*> titles = i < wanted.size() ? wanted[i] : QList<QAction*>{};
-        if (row->actions() != titles) {
+        // Not QList's ==: Qt 6.4 hands memcmp a null pointer for an empty list.
+        if (!std::ranges::equal(row->actions(), titles)) {
             row->clear();
             row->addActions(titles);
         }
