@@ -132,6 +132,33 @@ private slots:
         QCOMPARE(window_->Display()->width(), 600);
     }
 
+    // A map too narrow for the menus' row wraps them onto a second one: every title is
+    // whole and a menu of the second row still opens with its key.
+    void aNarrowWindowWrapsItsMenus() {
+        WriteSetting(Settings::WindowSize, 0);
+        Start();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        MenuRows* rows = window_->Actions().menuRows;
+        QCOMPARE(rows->Rows().size(), 2);
+        QList<QAction*> shown;
+        for (QMenuBar* row : rows->Rows()) {
+            for (QAction* title : row->actions())
+                QVERIFY2(row->rect().contains(row->actionGeometry(title)),
+                         qPrintable(title->text()));
+            shown += row->actions();
+        }
+        QCOMPARE(shown, rows->MenuActions());
+        QMenu* help = rows->Rows().last()->actions().last()->menu();
+        QCOMPARE(help->title(), QStringLiteral("&Help"));
+        QTest::keyClick(window_.get(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(help->isVisible());
+        help->hide();
+        window_->DoWindowSize(3);
+        QCOMPARE(rows->Rows().size(), 1);
+        QCOMPARE(rows->Rows().first()->actions(), rows->MenuActions());
+    }
+
     // The captions of the menus, as the user reads them.
     void menuCaptions_data() {
         QTest::addColumn<QString>("menu");
