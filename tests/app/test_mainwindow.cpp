@@ -8,11 +8,15 @@
 #include "settings.h"
 #include "settingsvalues.h"
 
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -157,6 +161,39 @@ private slots:
         window_->DoWindowSize(3);
         QCOMPARE(rows->Rows().size(), 1);
         QCOMPARE(rows->Rows().first()->actions(), rows->MenuActions());
+    }
+
+    // The font commands ask for the font, then its colour; both are stored together, and
+    // a cancelled colour choice keeps the colour the font had.
+    void fontCommandsChooseAColour_data() {
+        QTest::addColumn<bool>("pickColour");
+        QTest::newRow("colour picked") << true;
+        QTest::newRow("colour cancelled") << false;
+    }
+    void fontCommandsChooseAColour() {
+        QFETCH(bool, pickColour);
+        Start();
+        const QColor before = settings_->Options().fonts.mapDate.colour;
+        const QColor picked(200, 30, 40);
+        QStringList dialogs;
+        // Each dialog is answered once it is the modal window.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto* font = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+                dialogs << font->windowTitle();
+                font->accept();
+            } else if (auto* colour =
+                           qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+                dialogs << colour->windowTitle();
+                colour->setCurrentColor(picked);
+                pickColour ? colour->accept() : colour->reject();
+            }
+        });
+        answer.start(20);
+        window_->Actions().miDateFont->trigger();
+        answer.stop();
+        QCOMPARE(dialogs, QStringList({"Change Date Font", "Change Date Font"}));
+        QCOMPARE(ReadSetting(Settings::DateTimeFont, {}).colour, pickColour ? picked : before);
     }
 
     // The captions of the menus, as the user reads them.
