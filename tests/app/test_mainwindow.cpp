@@ -1,5 +1,6 @@
 // The main window on the offscreen platform, with an injected clock and its own
 // settings and data folders.
+#include "aboutbox.h"
 #include "citytable.h"
 #include "datelocale.h"
 #include "fakeclock.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -194,6 +197,31 @@ private slots:
         answer.stop();
         QCOMPARE(dialogs, QStringList({"Change Date Font", "Change Date Font"}));
         QCOMPARE(ReadSetting(Settings::DateTimeFont, {}).colour, pickColour ? picked : before);
+    }
+
+    // With nothing on the machine to open it, "Visit Website" says so instead of doing
+    // nothing.
+    void visitWebsiteWithoutAnOpenerSaysSo() {
+        Start();
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", home_->path().toUtf8()); // a folder with no xdg-open
+        TfrmAbout about(window_.get());
+        QPushButton* website = nullptr;
+        for (QPushButton* button : about.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Visit Website"))
+                website = button;
+        QVERIFY(website);
+        QString said;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->windowTitle() + u'|' + box->text();
+                box->accept();
+            }
+        });
+        website->click();
+        qputenv("PATH", path);
+        QVERIFY2(said.startsWith(QStringLiteral("Warning|The help file ")), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral(" could not be opened.")), qPrintable(said));
     }
 
     // The captions of the menus, as the user reads them.
