@@ -56,10 +56,7 @@ std::optional<std::uint32_t> CopyRootBackground(QString* error) {
     xcb_copy_area(c, window, copy, gc, 0, 0, 0, 0, width, height);
     xcb_free_gc(c, gc);
     xcb_destroy_window(c, window);
-    if (!x->Sync(error))
+    if (!x->RetainResources(error))
         return std::nullopt; // disconnecting frees the half-made copy
-    xcb_set_close_down_mode(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT);
-    if (!x->Sync(error))
-        return std::nullopt;
     return copy;
 }

@@ -79,11 +79,8 @@ std::optional<std::uint32_t> UploadRetained(const QImage& canvas, QString* error
                       reinterpret_cast<const std::uint8_t*>(data.constData()));
     }
     xcb_free_gc(c, gc);
-    if (!x->Sync(error))
+    if (!x->RetainResources(error))
         return std::nullopt; // disconnecting frees the half-made pixmap
-    xcb_set_close_down_mode(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT);
-    if (!x->Sync(error))
-        return std::nullopt;
     return pixmap;
 }
 

@@ -107,3 +107,10 @@ bool XcbRoot::Sync(QString* error) const {
                       : QStringLiteral("The X server connection was lost.");
     return ok;
 }
+
+bool XcbRoot::RetainResources(QString* error) const {
+    if (!Sync(error))
+        return false;
+    xcb_set_close_down_mode(connection_, XCB_CLOSE_DOWN_RETAIN_PERMANENT);
+    return Sync(error);
+}

@@ -36,6 +36,9 @@ public:
     // Waits until the server has handled every request; false, with the first error it
     // reported, when one failed.
     bool Sync(QString* error) const;
+    // Keeps everything made on this connection in the server after it closes. False, with
+    // the first error, when a request failed: closing then frees all of it.
+    bool RetainResources(QString* error) const;
 
 private:
     XcbRoot(xcb_connection_t* connection, xcb_screen_t* screen)
