@@ -161,6 +161,18 @@ private slots:
         QTest::keyClick(window_.get(), Qt::Key_H, Qt::AltModifier);
         QTRY_VERIFY(help->isVisible());
         help->hide();
+        // Wider titles (a theme, a larger font) wrap anew.
+        const auto allWhole = [rows] {
+            qsizetype whole = 0;
+            for (QMenuBar* row : rows->Rows())
+                for (QAction* title : row->actions())
+                    whole += row->rect().contains(row->actionGeometry(title)) ? 1 : 0;
+            return whole == rows->MenuActions().size();
+        };
+        rows->setStyleSheet(QStringLiteral("QMenuBar { font-size: 20px; }"));
+        QTRY_VERIFY(allWhole());
+        QVERIFY(rows->Rows().size() > 2);
+        rows->setStyleSheet(QString());
         window_->DoWindowSize(3);
         QCOMPARE(rows->Rows().size(), 1);
         QCOMPARE(rows->Rows().first()->actions(), rows->MenuActions());
