@@ -3,11 +3,10 @@
 #include "citytable.h"
 #include "settings.h"
 
-LoadedOptions LoadOptions() {
+LoadedOptions LoadOptionsButFonts() {
     LoadedOptions options;
     options.showPopup = ReadFlag(Settings::ShowPopup);
     options.screenSaver = ReadSetting(Settings::SetScreenSave) != 0;
-    options.fonts = ReadMapFonts();
     options.showDate = ReadFlag(Settings::ShowDate);
     options.showTips = ReadFlag(Settings::ShowTips);
     options.showUtc = ReadFlag(Settings::ShowUtc);
@@ -19,6 +18,12 @@ LoadedOptions LoadOptions() {
     options.wallpaperFullHeight = ReadFlag(Settings::DesktopFullHeight);
     options.showTimes = ReadFlag(Settings::DesktopShowTimes);
     options.removeWallpaperOnExit = ReadFlag(Settings::DesktopRemoveOnExit);
+    return options;
+}
+
+LoadedOptions LoadOptions() {
+    LoadedOptions options = LoadOptionsButFonts();
+    options.fonts = ReadMapFonts();
     return options;
 }
 

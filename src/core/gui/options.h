@@ -27,6 +27,9 @@ struct LoadedOptions {
 // Every stored option but "start minimised", which the main window keeps for itself.
 // Throws SettingsError when the store cannot be read at all.
 LoadedOptions LoadOptions();
+// The same with the designed fonts left in place: reading the stored ones asks the font
+// database for its families, which a thread other than the GUI's must not.
+LoadedOptions LoadOptionsButFonts();
 
 // The cities the map shows, sorted; with `defaultsWhenNone` the default ones when the
 // user has chosen none (the screen saver never shows an empty map).

@@ -14,18 +14,12 @@ MapViewOptions WithStoredOptions(MapViewOptions view, const LoadedOptions& store
     return view;
 }
 
-// Read setting by setting, not through LoadOptions: the start-up thread calls this, and
-// loading the fonts there would ask the font database for its families.
+// Without the fonts: the start-up thread calls this.
 MapViewOptions ReadMapViewOptions() {
     MapViewOptions options;
-    options.view = MapViewFromSetting(ReadSetting(Settings::MapView));
-    options.shading = ReadFlag(Settings::ShowShadow);
-    options.dateLine = ReadFlag(Settings::ShowDateLine);
-    options.showDate = ReadFlag(Settings::ShowDate);
-    options.showUtc = ReadFlag(Settings::ShowUtc);
     options.mapTimeFormat = ReadSetting(Settings::MapTimeFormat);
     options.dateAlignment = ReadSetting(Settings::DesktopDateTimePosition);
-    return options;
+    return WithStoredOptions(options, LoadOptionsButFonts());
 }
 
 MapViewSources ViewSourcesOf(const ShadedMapRenderer& renderer, std::span<const TCities> cities,
