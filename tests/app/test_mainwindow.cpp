@@ -147,30 +147,25 @@ private slots:
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         MenuRows* rows = window_->Actions().menuRows;
+        // Every title whole, and the rows in menu order.
+        const auto wholeInOrder = [rows] {
+            QList<QAction*> shown;
+            for (QMenuBar* row : rows->Rows())
+                for (QAction* title : row->actions())
+                    if (row->rect().contains(row->actionGeometry(title)))
+                        shown += title;
+            return shown == rows->MenuActions();
+        };
         QCOMPARE(rows->Rows().size(), 2);
-        QList<QAction*> shown;
-        for (QMenuBar* row : rows->Rows()) {
-            for (QAction* title : row->actions())
-                QVERIFY2(row->rect().contains(row->actionGeometry(title)),
-                         qPrintable(title->text()));
-            shown += row->actions();
-        }
-        QCOMPARE(shown, rows->MenuActions());
+        QVERIFY(wholeInOrder());
         QMenu* help = rows->Rows().last()->actions().last()->menu();
         QCOMPARE(help->title(), QStringLiteral("&Help"));
         QTest::keyClick(window_.get(), Qt::Key_H, Qt::AltModifier);
         QTRY_VERIFY(help->isVisible());
         help->hide();
         // Wider titles (a theme, a larger font) wrap anew.
-        const auto allWhole = [rows] {
-            qsizetype whole = 0;
-            for (QMenuBar* row : rows->Rows())
-                for (QAction* title : row->actions())
-                    whole += row->rect().contains(row->actionGeometry(title)) ? 1 : 0;
-            return whole == rows->MenuActions().size();
-        };
         rows->setStyleSheet(QStringLiteral("QMenuBar { font-size: 20px; }"));
-        QTRY_VERIFY(allWhole());
+        QTRY_VERIFY(wholeInOrder());
         QVERIFY(rows->Rows().size() > 2);
         rows->setStyleSheet(QString());
         window_->DoWindowSize(3);
