@@ -19,7 +19,7 @@ ClockFileEntry EntryFrom(const pugi::xml_node& element) {
     ClockFileEntry entry;
     for (const pugi::xml_node& child : element.children()) {
         if (child.type() == pugi::node_element)
-            entry.push_back({QByteArray(child.name()), QString::fromUtf8(child.text().get())});
+            entry.push_back({QByteArray(child.name()), XmlText(child)});
     }
     return entry;
 }
@@ -60,7 +60,7 @@ QString EscapeXmlText(const QString& text) {
         else if (c == U'>')
             escaped += QLatin1String("&gt;");
         else if (IsXmlChar(c))
-            escaped += QString::fromUcs4(&c, 1);
+            escaped += QChar::fromUcs4(c); // fromUcs4 on a string would drop a U+FEFF
     }
     return escaped;
 }

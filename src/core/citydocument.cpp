@@ -2,6 +2,7 @@
 
 #include "datafile.h"
 #include "numbers.h"
+#include "xmllist.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +23,6 @@ namespace {
 
 constexpr char kRootName[] = "citydata";
 
-QString Text(const pugi::xml_node& node) {
-    return QString::fromUtf8(node.text().get());
-}
-
 // The child that counts when a city has two of one name: the last, as the city readers
 // take it, so what the manager shows and changes is what the map uses.
 pugi::xml_node LastChild(const pugi::xml_node& city, const char* name) {
@@ -44,7 +41,7 @@ TCityItem CityFromElement(const pugi::xml_node& element, LongitudeSign sign) {
     // A later child of the same name overwrites an earlier one; others are ignored.
     for (const pugi::xml_node& child : element.children()) {
         const std::string_view tag = child.name();
-        const QString text = Text(child);
+        const QString text = XmlText(child);
         if (tag == "name")
             city.name = text;
         else if (tag == "offset")
@@ -254,7 +251,7 @@ std::vector<CityDocument::Values> CityDocument::CityTexts() const {
             continue;
         Values values;
         for (std::size_t i = 0; i < kFieldCount; ++i)
-            values[i] = Text(LastChild(node, kFieldNames[i]));
+            values[i] = XmlText(LastChild(node, kFieldNames[i]));
         rows.push_back(values);
     }
     return rows;
@@ -268,7 +265,7 @@ pugi::xml_node CityDocument::FindFirst(const QString& name) {
     // Compared as the list shows it: a name with bytes that are not UTF-8 is shown (and
     // asked for) with replacement characters, which never equal its raw bytes.
     for (pugi::xml_node node : doc_.document_element().children()) {
-        if (IsCity(node) && name == Text(LastChild(node, "name")))
+        if (IsCity(node) && name == XmlText(LastChild(node, "name")))
             return node;
     }
     return {};

@@ -1,5 +1,7 @@
 #include "xmllist.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 // Each new start reads the rest of the file again; a bound keeps a file with a fault in
@@ -34,6 +36,12 @@ qsizetype FindStartTag(const QByteArray& bytes, const QByteArray& name, qsizetyp
 }
 
 } // namespace
+
+QString XmlText(const pugi::xml_node& element) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder(element.text().get());
+}
 
 QString ReadXmlList(const QByteArray& bytes, unsigned parseOptions, pugi::xml_encoding encoding,
                     const std::function<void(const XmlListEntry&)>& take) {

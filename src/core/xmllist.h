@@ -19,6 +19,10 @@ struct XmlListEntry {
     bool complete = true;
 };
 
+// An element's text. A U+FEFF at its start is a character of the text, not a byte-order
+// mark: QString::fromUtf8 would drop it, and a value saved and read again would change.
+QString XmlText(const pugi::xml_node& element);
+
 // Calls `take` for every child element of the root, in file order. Returns the first
 // fault as the reader's message with its byte offset, empty when the file was read whole.
 QString ReadXmlList(const QByteArray& bytes, unsigned parseOptions, pugi::xml_encoding encoding,

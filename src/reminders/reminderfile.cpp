@@ -20,10 +20,6 @@ namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
-QString Text(const pugi::xml_node& element) {
-    return QString::fromUtf8(element.text().get());
-}
-
 // Reads one reminder element. A date that cannot be read leaves a zero date and skips
 // the rest of the element, so such an entry shows in the editor and never fires.
 std::optional<TRemInfo> ReadReminder(const pugi::xml_node& element, ReminderLoadResult& result) {
@@ -34,7 +30,7 @@ std::optional<TRemInfo> ReadReminder(const pugi::xml_node& element, ReminderLoad
         const char* name = child.name();
         if (std::strcmp(name, "remdate") == 0) {
             reminder = TRemInfo{};
-            const auto date = ParseRemDate(Text(child));
+            const auto date = ParseRemDate(XmlText(child));
             if (!date) {
                 ++result.badDates;
                 return reminder;
@@ -43,15 +39,15 @@ std::optional<TRemInfo> ReadReminder(const pugi::xml_node& element, ReminderLoad
         } else if (!reminder) {
             continue; // the writer always puts the date first
         } else if (std::strcmp(name, "remtime") == 0) {
-            reminder->RemTime = Text(child);
+            reminder->RemTime = XmlText(child);
         } else if (std::strcmp(name, "remcity") == 0) {
-            reminder->RemCity = Text(child);
+            reminder->RemCity = XmlText(child);
         } else if (std::strcmp(name, "remmsg") == 0) {
-            reminder->RemMsg = Text(child);
+            reminder->RemMsg = XmlText(child);
         } else if (std::strcmp(name, "remplay") == 0) {
-            reminder->PlaySound = Text(child);
+            reminder->PlaySound = XmlText(child);
         } else if (std::strcmp(name, "remshow") == 0) {
-            reminder->iShown = ParseWholeNumber(Text(child));
+            reminder->iShown = ParseWholeNumber(XmlText(child));
         }
     }
     if (!reminder)

@@ -252,6 +252,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = DClockFilePath(dir.path() + u'/');
         TDClockInfo clock = DigitalSample();
+        clock.shortcityname.prepend(u'\uFEFF'); // a character of the name, not a byte-order mark
         QCOMPARE(SaveDClockList(path, {&clock}), QString());
         const auto read = LoadDClockList(path);
         QCOMPARE(read.error, QString());

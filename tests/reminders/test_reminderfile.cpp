@@ -86,6 +86,7 @@ private slots:
         QTest::newRow("quotes") << "\"double\" and 'single'";
         QTest::newRow("not ASCII") << "Ürümqi — 東京 😀";
         QTest::newRow("tab") << "a\tb";
+        QTest::newRow("starts with U+FEFF") << QStringLiteral("\uFEFFnote");
     }
     void textsComeBackUnchanged() {
         QFETCH(QString, message);
