@@ -8,8 +8,10 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "$1" && pwd)"
 seconds="${2:-60}"
-# A fixed seed makes a run repeatable: what CI finds, a longer local run with the same
-# seed finds first. FUZZ_SEED=0 lets libFuzzer pick one.
+# A fixed seed keeps runs alike, not identical: the machine's speed and the addresses the
+# compared values sit at still steer the mutations, so a finding may not come back in a
+# local run. The failing input is therefore printed (base64) with the failure.
+# FUZZ_SEED=0 lets libFuzzer pick a seed.
 seed="${FUZZ_SEED:-1}"
 findings="$build/fuzz-findings"
 mkdir -p "$findings"
@@ -39,6 +41,11 @@ for seeds in "$here"/seeds/*/; do
             >"$build/fuzz-$name.log" 2>&1; then
         echo "fuzz_$name FAILED after $(( $(date +%s) - start )) s; see $build/fuzz-$name.log" >&2
         tail -40 "$build/fuzz-$name.log" >&2
+        for found in "$findings/$name-"*; do
+            [ -f "$found" ] || continue
+            echo "input $(basename "$found"), $(stat -c %s "$found") bytes, base64:" >&2
+            head -c 4096 "$found" | base64 -w 100 >&2
+        done
         status=1
         continue
     fi
