@@ -1,16 +1,21 @@
-// The map's hot paths: one shading pass, one map view at three sizes, and as the floor,
-// copying the bytes a pass must touch.
+// The map's hot paths: one shading pass, one map view at three sizes, writing the map as
+// PNG, and as the floor, copying the bytes a pass must touch.
 #include "citydata.h"
+#include "citylabels.h"
 #include "clock.h"
 #include "mapsettings.h"
 #include "mapview.h"
+#include "pngfile.h"
 #include "resample.h"
 #include "shading.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -60,13 +65,40 @@ void BM_TurnShade(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnShade)->Unit(benchmark::kMillisecond);
 
+// 64 cities spread over the shipped list, so some regions are crowded.
+const TMapCityTable& SixtyFourCities() {
+    static const TMapCityTable cities = [] {
+        const std::vector<TCityItem> all = LoadCityData(kAssets + "citydata.dat").cities;
+        QStringList names;
+        for (std::size_t i = 0; i < all.size(); i += all.size() / 64)
+            names << all[i].name;
+        TMapCityTable table;
+        FillDisplayTable(names, all, table);
+        return table;
+    }();
+    return cities;
+}
+
+// Placing the labels of 64 cities with their times at 1920x1080, as every redraw does.
+void BM_PlaceLabels(benchmark::State& state) {
+    const MapGeometry g = MapGeometry::For(1920, 1080, MapView::Europe);
+    const MapFonts fonts = DefaultMapFonts();
+    const std::vector<QRect> obstacles{QRect(10, 10, 300, 20), QRect(900, 400, 32, 32)};
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        const std::vector<CityLabel> labels =
+            LayOutCityLabels(g, SixtyFourCities(), QStringLiteral("hh:mm AM/PM"), Now(),
+                             fonts.windowCity.font, obstacles);
+        shown = static_cast<std::size_t>(std::count_if(labels.begin(), labels.end(), [](auto& l) {
+            return l.spot.shown != LabelShown::None;
+        }));
+    }
+    state.counters["labels_shown"] = static_cast<double>(shown);
+}
+BENCHMARK(BM_PlaceLabels)->Unit(benchmark::kMicrosecond);
+
 void BM_DrawMapView(benchmark::State& state) {
-    static const std::vector<TCityItem> all = LoadCityData(kAssets + "citydata.dat").cities;
-    QStringList names;
-    for (std::size_t i = 0; i < all.size(); i += all.size() / 64)
-        names << all[i].name;
-    static TMapCityTable cities;
-    FillDisplayTable(names, all, cities);
+    const TMapCityTable& cities = SixtyFourCities();
     const MapFonts fonts = DefaultMapFonts();
     MapViewSources sources;
     sources.shade = &Renderer().ShadeRaster();
@@ -92,6 +124,20 @@ void BM_ResampleBell(benchmark::State& state) {
         ResampleBell(Renderer().ShadeRaster(), image);
 }
 BENCHMARK(BM_ResampleBell)->Args({800, 400})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// The whole PNG file of a shaded 2048x1024 map, written to a temporary folder: bytes/s
+// counts the raw pixels, "file_bytes" is the size written.
+void BM_WritePng(benchmark::State& state) {
+    const Raster& map = Renderer().ShadeRaster();
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("map.png"));
+    for (auto _ : state)
+        if (!WritePng(map, path))
+            state.SkipWithError("WritePng failed");
+    state.SetBytesProcessed(state.iterations() * 3LL * map.Width() * map.Height());
+    state.counters["file_bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+BENCHMARK(BM_WritePng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders the same 2048x1024 world map with `tempora --render` and with xplanet, each as a
-# whole process, alternating the two, and prints the median wall time and the median peak
-# memory (max RSS) of each and tempora's share of xplanet's.
+# whole process, alternating the two, and prints the median wall time, the median peak
+# memory (max RSS) and the size of the PNG file of each, and tempora's share of xplanet's.
 #
 #   bench/compare_xplanet.sh [path/to/tempora]      (default: build/bin/tempora)
 #   RUNS=7 SIZE=2048x1024 UTC=2026-06-21T12:00 bench/compare_xplanet.sh
@@ -72,10 +72,12 @@ t_wall=$(median "$work/tempora" 1)
 x_wall=$(median "$work/xplanet" 1)
 t_rss=$(median "$work/tempora" 2)
 x_rss=$(median "$work/xplanet" 2)
+t_size=$(stat -c %s "$work/tempora.png")
+x_size=$(stat -c %s "$work/xplanet.png")
 echo "$SIZE, $UTC, median of $RUNS alternating runs; load: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-8s %10s %14s\n' "" "wall ms" "peak RSS MiB"
-awk -v tw="$t_wall" -v xw="$x_wall" -v tr="$t_rss" -v xr="$x_rss" 'BEGIN {
-    printf "%-8s %10.1f %14.1f\n", "tempora", tw / 1000, tr / 1024
-    printf "%-8s %10.1f %14.1f\n", "xplanet", xw / 1000, xr / 1024
-    printf "%-8s %10.3f %14.3f\n", "ratio", tw / xw, tr / xr
+printf '%-8s %10s %14s %12s\n' "" "wall ms" "peak RSS MiB" "file KiB"
+awk -v tw="$t_wall" -v xw="$x_wall" -v tr="$t_rss" -v xr="$x_rss" -v ts="$t_size" -v xs="$x_size" 'BEGIN {
+    printf "%-8s %10.1f %14.1f %12.1f\n", "tempora", tw / 1000, tr / 1024, ts / 1024
+    printf "%-8s %10.1f %14.1f %12.1f\n", "xplanet", xw / 1000, xr / 1024, xs / 1024
+    printf "%-8s %10.3f %14.3f %12.3f\n", "ratio", tw / xw, tr / xr, ts / xs
 }'

@@ -3,15 +3,16 @@
 //   firstmap X Y W H PROGRAM [ARGUMENT...]
 //
 // Starts PROGRAM on the X display in $DISPLAY and reads the screen rectangle (X, Y, W, H)
-// every two milliseconds until most of its pixels are coloured (the land and sea of a
-// drawn map; the window's black background and the grey-on-black loading text are not),
-// then prints the milliseconds since the launch and the processor time the program had
-// used by then (its own threads, in milliseconds: what a loaded machine stretches, the
-// first figure, cannot hide this one), ends the program and exits. Exits 1 when no map
-// shows within ten seconds.
+// every two milliseconds until most of its pixels look like a drawn map, day or night
+// side (the window's black background and its white-on-black loading text do not), then
+// prints the milliseconds since the launch, the processor time the program had used by
+// then (all its threads, in milliseconds: what a loaded machine stretches, the first
+// figure, cannot hide this one) and the part of it its main thread used, ends the program
+// and exits. Exits 1 when no map shows within ten seconds.
+#include "mapshare.h"
+
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,26 +32,21 @@ struct Rect {
     uint16_t w, h;
 };
 
-// The share of pixels in the rectangle whose colour channels differ by more than a grey's.
-double ColouredShare(xcb_connection_t* connection, xcb_window_t root, Rect area) {
+// The share of the rectangle's pixels that look like a drawn map (mapshare.h).
+double MapShareOnScreen(xcb_connection_t* connection, xcb_window_t root, Rect area) {
     const xcb_get_image_cookie_t cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root,
                                                         area.x, area.y, area.w, area.h, ~0U);
     const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
         xcb_get_image_reply(connection, cookie, nullptr), &std::free);
     if (!reply)
         return 0;
-    const uint8_t* data = xcb_get_image_data(reply.get());
     const int length = xcb_get_image_data_length(reply.get());
-    int coloured = 0;
-    for (int i = 0; i + 3 < length; i += 4) { // blue, green, red, unused
-        const int lo = std::min({data[i], data[i + 1], data[i + 2]});
-        const int hi = std::max({data[i], data[i + 1], data[i + 2]});
-        coloured += hi - lo > 24;
-    }
-    return length >= 4 ? static_cast<double>(coloured) / (length / 4) : 0;
+    return MapShare(xcb_get_image_data(reply.get()),
+                    length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
-// The processor time `pid` has used so far, user and system, in milliseconds.
+// The processor time the whole process has used so far, user and system, in
+// milliseconds (counted in the kernel's ticks, ten milliseconds each).
 double CpuMilliseconds(pid_t pid) {
     char path[64];
     std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
@@ -68,6 +64,22 @@ double CpuMilliseconds(pid_t pid) {
                               &utime, &stime) != 2)
         return 0;
     return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The processor time the main thread has used so far, in milliseconds: the scheduler's
+// own count, in nanoseconds, as ticks would round a few hundred milliseconds too coarsely
+// to compare two builds.
+double MainThreadMilliseconds(pid_t pid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/task/%d/schedstat", static_cast<int>(pid),
+                  static_cast<int>(pid));
+    std::FILE* file = std::fopen(path, "r");
+    if (!file)
+        return 0;
+    unsigned long long nanoseconds = 0;
+    const int read = std::fscanf(file, "%llu", &nanoseconds);
+    std::fclose(file);
+    return read == 1 ? static_cast<double>(nanoseconds) / 1e6 : 0;
 }
 
 } // namespace
@@ -95,9 +107,10 @@ int main(int argc, char* argv[]) {
     }
     int result = 1;
     while (Clock::now() - launch < std::chrono::seconds(10)) {
-        if (ColouredShare(connection, root, area) > 0.5) {
+        if (MapShareOnScreen(connection, root, area) > 0.5) {
             const auto elapsed = std::chrono::duration<double, std::milli>(Clock::now() - launch);
-            std::printf("%.0f %.0f\n", elapsed.count(), CpuMilliseconds(child));
+            std::printf("%.0f %.0f %.0f\n", elapsed.count(), CpuMilliseconds(child),
+                        MainThreadMilliseconds(child));
             result = 0;
             break;
         }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Launch to first map: starts `tempora` five times on a private Xvfb + openbox desktop
 # with twenty cities on an 800 x 400 map and prints each time from the launch until the
-# map is on the screen (pixels read by build/bin/firstmap) and the processor time it had
-# used by then, then the medians.
+# map is on the screen (pixels read by build/bin/firstmap), the processor time it had
+# used by then and the part of that its main thread used, then the medians.
 #   bench/launch_to_map.sh [BUILD_DIR] [RUNS] [PROGRAM]
 # PROGRAM (default BUILD_DIR/bin/tempora) must sit beside the installation data.
 # The home folder is prepared once and kept between the runs, as a user's is; only the
@@ -47,15 +47,18 @@ sleep 1
 "$FIRSTMAP" 700 560 200 100 "$TEMPORA" >/dev/null 2>&1 || true # fills the fresh home
 times=()
 cpu=()
+maincpu=()
 for run in $(seq "$RUNS"); do
     result=$("$FIRSTMAP" 700 560 200 100 "$TEMPORA" 2>"$WORK/run$run.log") ||
         { cat "$WORK/run$run.log" >&2; exit 1; }
-    read -r ms cpums <<<"$result"
-    echo "run $run: ${ms} ms (processor ${cpums} ms)"
+    read -r ms cpums mainms <<<"$result"
+    echo "run $run: ${ms} ms (processor ${cpums} ms, main thread ${mainms} ms)"
     times+=("$ms")
     cpu+=("$cpums")
+    maincpu+=("$mainms")
     sleep 0.5
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 echo "launch to first map, median of $RUNS: $(median "${times[@]}") ms" \
-    "(processor time by then: $(median "${cpu[@]}") ms; load $(cut -d' ' -f1 /proc/loadavg))"
+    "(processor time by then: $(median "${cpu[@]}") ms, main thread $(median "${maincpu[@]}") ms;" \
+    "load $(cut -d' ' -f1 /proc/loadavg))"

@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ParsedCommand<TimesRequest> times = ParseTimesCommand(arguments);
     CheckOneOutcome(times);
     if (times.request) {
-        CheckUtc(times.request->utcMsecs);
+        for (const qint64 moment : times.request->moments)
+            CheckUtc(moment);
         CheckCities(times.request->cities);
     }
     return 0;

@@ -5,16 +5,18 @@ set -euo pipefail
 compiler=${1:-x86_64-w64-mingw32-g++-posix}
 top="$(cd "$(dirname "$0")/.." && pwd)"
 qt=/usr/include/x86_64-linux-gnu/qt6
-status=0
 # Every folder of our headers, as the build gives them to each target.
 includes=()
 while IFS= read -r dir; do includes+=(-I"$dir"); done < <(find "$top/src" -name '*.h' -printf '%h\n' | sort -u)
-while IFS= read -r file; do
-    if ! "$compiler" -std=c++20 -fsyntax-only -Wall -Wextra -Werror "${includes[@]}" \
-        -isystem "$qt" -isystem "$qt/QtCore" -isystem "$qt/QtGui" -isystem "$qt/QtWidgets" \
-        "$file"; then
-        echo "FAILED: $file"
-        status=1
-    fi
-done < <(find "$top/src" -name '*_win.cpp' | sort)
-exit $status
+# One compiler a processor: each file takes seconds, mostly reading Qt's headers.
+export compiler
+check() {
+    "$compiler" -std=c++20 -fsyntax-only -Wall -Wextra -Werror "$@" || {
+        echo "FAILED: ${*: -1}"
+        return 1
+    }
+}
+export -f check
+find "$top/src" -name '*_win.cpp' | sort |
+    xargs -P "$(nproc)" -I{} bash -c 'check "$@" {}' _ "${includes[@]}" \
+        -isystem "$qt" -isystem "$qt/QtCore" -isystem "$qt/QtGui" -isystem "$qt/QtWidgets"

@@ -13,13 +13,19 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     gsettings-desktop-schemas libglib2.0-bin \
     xvfb xauth openbox picom trayer x11-utils xdotool imagemagick \
     >/dev/null
+# The references the tests check against: PyEphem for sunrise and sunset (zoneinfo
+# comes with python3).
+$SUDO apt-get install -y -qq --no-install-recommends python3-ephem >/dev/null
+# A compiler cache (the build, the sanitizer build and the fuzz build share what they can,
+# and a machine that builds again recompiles only what changed) and a fast linker.
+$SUDO apt-get install -y -qq --no-install-recommends ccache mold >/dev/null
 # The Debian package and its checks, a Wayland compositor with Qt's Wayland platform,
 # a sound server to play reminders into, and XScreenSaver to host the screensaver.
 $SUDO apt-get install -y -qq --no-install-recommends \
     dpkg-dev file appstream desktop-file-utils qt6-wayland weston \
     pulseaudio pulseaudio-utils xscreensaver procps \
     >/dev/null
-# The map's PNG writer (zlib comes with it).
-$SUDO apt-get install -y -qq --no-install-recommends libpng-dev >/dev/null
+# The map's PNG writer: zlib, and ISA-L's faster deflate.
+$SUDO apt-get install -y -qq --no-install-recommends zlib1g-dev libisal-dev >/dev/null
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 $SUDO apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev llvm >/dev/null

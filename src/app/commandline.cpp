@@ -3,7 +3,11 @@
 #include "commandtime.h"
 
 #include <QCommandLineParser>
+#include <QDate>
 #include <QRegularExpression>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -27,14 +31,31 @@ void AddRenderOptions(QCommandLineParser& parser) {
          QStringLiteral("Instead of drawing, print each city's local time: name, TAB, "
                         "YYYY-MM-DD HH:MM, TAB, UTC offset, TAB, time zone; one line a city, "
                         "every city of the city file unless --cities names some. Takes --utc.")},
+        {QStringLiteral("sun"),
+         QStringLiteral("Instead of drawing, print each city's sunrise, sunset and day length "
+                        "on its local date: name, TAB, YYYY-MM-DD, TAB, HH:MM, TAB, HH:MM, "
+                        "TAB, HH:MM; \"polar day\" or \"polar night\" in place of the two "
+                        "times. Takes --date and --cities.")},
     });
 }
 
 void AddTimesOptions(QCommandLineParser& parser) {
     parser.addOptions({
         {QStringLiteral("times"), QStringLiteral("Print each city's local time.")},
-        {QStringLiteral("utc"), QStringLiteral("The moment (default: now)."),
+        {QStringLiteral("utc"),
+         QStringLiteral("The moment (default: now). Given several times, one block of lines "
+                        "a moment, in the order given, separated by an empty line."),
          QStringLiteral("YYYY-MM-DDTHH:MM")},
+        {QStringLiteral("cities"), QStringLiteral("The cities (default: every city)."),
+         QStringLiteral("Name;Name;...")},
+    });
+}
+
+void AddSunOptions(QCommandLineParser& parser) {
+    parser.addOptions({
+        {QStringLiteral("sun"), QStringLiteral("Print each city's sunrise and sunset.")},
+        {QStringLiteral("date"), QStringLiteral("The local date (default: each city's date now)."),
+         QStringLiteral("YYYY-MM-DD")},
         {QStringLiteral("cities"), QStringLiteral("The cities (default: every city)."),
          QStringLiteral("Name;Name;...")},
     });
@@ -57,23 +78,38 @@ bool NoPositional(const QCommandLineParser& parser, QString& problem) {
     return false;
 }
 
-// --utc and --cities, which both modes read the same way.
-bool ReadUtcAndCities(const QCommandLineParser& parser, QString& problem,
-                      std::optional<qint64>& utcMsecs, std::optional<QStringList>& cities) {
-    if (parser.isSet(QStringLiteral("utc"))) {
-        utcMsecs = ParseUtcArgument(parser.value(QStringLiteral("utc")));
-        if (!utcMsecs) {
+void ReadCities(const QCommandLineParser& parser, std::optional<QStringList>& cities) {
+    if (!parser.isSet(QStringLiteral("cities")))
+        return;
+    QStringList names = parser.value(QStringLiteral("cities")).split(u';');
+    for (QString& name : names)
+        name = name.trimmed();
+    names.removeAll(QString());
+    cities = names;
+}
+
+// Every --utc given, in order; false with `problem` set when one is not a moment.
+bool ReadMoments(const QCommandLineParser& parser, QString& problem, std::vector<qint64>& moments) {
+    for (const QString& text : parser.values(QStringLiteral("utc"))) {
+        const std::optional<qint64> moment = ParseUtcArgument(text);
+        if (!moment) {
             problem = kUtcArgumentProblem;
             return false;
         }
+        moments.push_back(*moment);
     }
-    if (parser.isSet(QStringLiteral("cities"))) {
-        QStringList names = parser.value(QStringLiteral("cities")).split(u';');
-        for (QString& name : names)
-            name = name.trimmed();
-        names.removeAll(QString());
-        cities = names;
-    }
+    return true;
+}
+
+// --utc and --cities, which both modes read the same way; a render shows the last --utc.
+bool ReadUtcAndCities(const QCommandLineParser& parser, QString& problem,
+                      std::optional<qint64>& utcMsecs, std::optional<QStringList>& cities) {
+    std::vector<qint64> moments;
+    if (!ReadMoments(parser, problem, moments))
+        return false;
+    if (!moments.empty())
+        utcMsecs = moments.back();
+    ReadCities(parser, cities);
     return true;
 }
 
@@ -129,8 +165,45 @@ ParsedCommand<TimesRequest> ParseTimesCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     AddTimesOptions(parser);
     TimesRequest request;
-    if (Parse(parser, arguments, parsed.problem) && NoPositional(parser, parsed.problem) &&
-        ReadUtcAndCities(parser, parsed.problem, request.utcMsecs, request.cities))
-        parsed.request = request;
+    if (!Parse(parser, arguments, parsed.problem) || !NoPositional(parser, parsed.problem) ||
+        !ReadMoments(parser, parsed.problem, request.moments))
+        return parsed;
+    ReadCities(parser, request.cities);
+    parsed.request = request;
     return parsed;
+}
+
+ParsedCommand<SunRequest> ParseSunCommand(const QStringList& arguments) {
+    ParsedCommand<SunRequest> parsed;
+    QCommandLineParser parser;
+    AddSunOptions(parser);
+    if (!Parse(parser, arguments, parsed.problem) || !NoPositional(parser, parsed.problem))
+        return parsed;
+    SunRequest request;
+    if (parser.isSet(QStringLiteral("date"))) {
+        static const QRegularExpression datePattern(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d$"));
+        const QString text = parser.value(QStringLiteral("date"));
+        const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (!datePattern.match(text).hasMatch() || !date.isValid()) {
+            parsed.problem = QStringLiteral("--date must be a date YYYY-MM-DD");
+            return parsed;
+        }
+        request.julianDay = static_cast<int>(date.toJulianDay());
+    }
+    ReadCities(parser, request.cities);
+    parsed.request = request;
+    return parsed;
+}
+
+bool HasArgument(int argc, char* argv[], const char* option) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    }
+    return false;
+}
+
+int FailCommand(const QString& line, int exitCode) {
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    return exitCode;
 }

@@ -17,3 +17,16 @@ std::optional<qint64> ParseUtcArgument(const QString& text) {
     at.setTimeZone(QTimeZone::utc());
     return at.toMSecsSinceEpoch();
 }
+
+bool InFourDigitYears(qint64 localMsecs) {
+    const int year = QDateTime::fromMSecsSinceEpoch(localMsecs, QTimeZone::utc()).date().year();
+    return year >= 1 && year <= 9999;
+}
+
+QString OutsideFourDigitYearsProblem(qint64 utcMsecs, const QString& where) {
+    const QString moment = QDateTime::fromMSecsSinceEpoch(utcMsecs, QTimeZone::utc())
+                               .toString(QStringLiteral("yyyy-MM-ddTHH:mm"));
+    return QStringLiteral("--utc %1 is a date outside the years 1 to 9999 in %2, which cannot "
+                          "be shown")
+        .arg(moment, where);
+}

@@ -4,15 +4,19 @@
 #include "folders.h"
 #include "mapsettings.h"
 
+#include <cmath>
+
 EarlyShading::EarlyShading(const QString& dayPath, const QString& nightPath, MapView view,
                            bool shading)
     : renderer_(std::make_unique<ShadedMapRenderer>(dayPath, nightPath)) {
     renderer_->SetView(view);
     renderer_->SetShading(shading);
-    const TDateTime localNow = Now() + kDisplayLead;
-    thread_ = std::thread([this, localNow] {
+    shadedFor_ = Now() + kDisplayLead;
+    thread_ = std::thread([this] {
         bool ready = false;
-        loaded_ = renderer_->RenderShadedMap(ready, localNow);
+        loaded_ = renderer_->RenderShadedMap(ready, shadedFor_);
+        if (loaded_)
+            renderer_->TurnedShade(); // what the first view is resized from
     });
 }
 
@@ -29,6 +33,11 @@ std::optional<ShadedMapRenderer> EarlyShading::Take(MapView view, bool shading) 
     std::optional<ShadedMapRenderer> taken(std::move(*renderer_));
     renderer_.reset();
     return taken;
+}
+
+bool EarlyPassServes(TDateTime shadedFor, TDateTime tickNow) {
+    constexpr TDateTime kServes = 10 * kOneSecond;
+    return std::abs(tickNow - shadedFor) <= kServes;
 }
 
 std::unique_ptr<EarlyShading> StartEarlyShading() {

@@ -4,6 +4,7 @@
 
 #include <QActionGroup>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
@@ -14,13 +15,30 @@
 
 namespace {
 
+// The pictures of the menus and the tool bar being built. Menu items and tool buttons
+// share pictures, and each new icon reads and checks its SVG file; kept only while
+// building, so no icon outlives the application.
+QHash<QByteArray, QIcon>& IconsBeingBuilt() {
+    static QHash<QByteArray, QIcon> icons;
+    return icons;
+}
+
+QIcon SharedIcon(const char* name) {
+    QHash<QByteArray, QIcon>& icons = IconsBeingBuilt();
+    const QByteArray key(name);
+    auto found = icons.find(key);
+    if (found == icons.end())
+        found = icons.insert(key, CommandIcon(name));
+    return *found;
+}
+
 QAction* Item(QMenu* menu, const QString& text, const char* icon = nullptr,
               bool checkable = false) {
     QAction* action = menu->addAction(text);
     // A checkable item shows its state in the place of the picture: with both, the tick
     // is lost in most styles, so such items carry no picture.
     if (icon && !checkable)
-        action->setIcon(CommandIcon(icon));
+        action->setIcon(SharedIcon(icon));
     action->setCheckable(checkable);
     return action;
 }
@@ -49,6 +67,7 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.miAddRemCity = Item(map, QStringLiteral("Add / Remove City on Map"), "citymanager");
     a.miShading = Check(map, QStringLiteral("Show Day-night Shading"));
     QMenu* sizes = map->addMenu(QStringLiteral("Change Map Size"));
+    sizes->setToolTipsVisible(true); // a size too large for the screen says so
     const char* sizeTexts[] = {"400 x 200",  "480 x 240",  "600 x 300",  "800 x 400",  "1000 x 500",
                                "1200 x 600", "1600 x 800", "1800 x 900", "2000 x 1000"};
     for (std::size_t i = 0; i < a.miSize.size(); ++i)
@@ -165,7 +184,7 @@ QToolButton* ToolButton(QAction* action, const QString& caption, const QString& 
     button->setAccessibleName(caption);
     button->setToolTip(hint);
     button->setProperty("hint", hint);
-    button->setIcon(CommandIcon(icon));
+    button->setIcon(SharedIcon(icon));
     button->setCheckable(action->isCheckable());
     QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
     if (action->isCheckable())
@@ -251,5 +270,6 @@ MainActions CreateMainActions(QMainWindow* window, QWidget** toolBar) {
     BuildMenus(window, actions);
     BuildPopupMenu(window, actions);
     *toolBar = BuildToolBar(actions, actions.miShading, actions.miWallpaper);
+    IconsBeingBuilt().clear();
     return actions;
 }

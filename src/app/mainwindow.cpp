@@ -9,6 +9,7 @@
 #include "hotkeys.h"
 #include "mapsettings.h"
 #include "reminderservice.h"
+#include "savenotice.h"
 #include "screenfit.h"
 #include "settingsui.h"
 #include "settingsvalues.h"
@@ -19,6 +20,7 @@
 #include "wallpaperservice.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -89,6 +91,11 @@ void TWorldClock::BuildWindow() {
 
 void TWorldClock::FormCreate() {
     CheckBasicFiles({QStringLiteral("citydata.dat"), QStringLiteral("reminders.dat")});
+    if (const QString problem = DataFolderWriteProblem(); !problem.isEmpty())
+        ReportCannotSave(QStringLiteral("The data folder"),
+                         QStringLiteral("Your clocks, reminders and cities cannot be saved: %1 "
+                                        "(%2).\n\nTempora runs on with what it could read.")
+                             .arg(problem, QDir::toNativeSeparators(CityDataFolder())));
     reminders_ = new ReminderService(this);
     reminders_->Load();
     options_.dateAlignment = ReadSetting(Settings::DesktopDateTimePosition);
@@ -221,4 +228,7 @@ void TWorldClock::ExitProgram() {
         settings_->UncheckCloseToTray();
     timer_->stop();
     close();
+    // Whatever window refused to close with it (a message with no way to dismiss it), the
+    // program ends: it must not run on with its main window and tray icon gone.
+    QCoreApplication::exit(0);
 }

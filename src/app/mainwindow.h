@@ -41,7 +41,8 @@ public:
     // The clock loop's tick (public: tests drive it with an injected clock).
     void TimerTimer();
     void btnMinimizeClick(bool fromTray = false);
-    // "E&xit": closes for real, whatever "Minimize to system tray when Closed" says.
+    // "E&xit", and a logout, `kill` or Ctrl+C: closes for real, whatever "Minimize to
+    // system tray when Closed" says, and ends the program even with a dialog open.
     void ExitProgram();
 
     ClockLoop& Loop() { return loop_; }
@@ -69,6 +70,9 @@ public:
 
     // SettingsHost
     void DoWindowSize(int sizeIndex) override;
+    // The usable area of the window's screen, and what the window adds to its map.
+    QSize AvailableArea() const;
+    QSize WindowChrome() const;
     void RequestRebuildAndRedraw() override;
     void ApplyWallpaperMode() override;
     void ShowTestBalloon() override;
@@ -88,6 +92,8 @@ private:
     void OnOptionsLoaded();
     void OnOptionsApplied();
     void RequestAll();
+    void LayOutForMapWidth(int width);
+    void OfferFittingMapSizes();
 
     // Wallpaper commands.
     void ToggleWallpaper();

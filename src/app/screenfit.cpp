@@ -13,3 +13,19 @@ QPoint KeptOnScreen(const QRect& frame, const QRect& available) {
     return {KeptInside(frame.left(), frame.width(), available.left(), available.width()),
             KeptInside(frame.top(), frame.height(), available.top(), available.height())};
 }
+
+bool MapSizeFits(int width, const QSize& chrome, const QSize& available) {
+    return width + chrome.width() <= available.width() &&
+           width / 2 + chrome.height() <= available.height();
+}
+
+int FittingMapSize(int wanted, std::span<const int> widths, const QSize& chrome,
+                   const QSize& available) {
+    const int count = static_cast<int>(widths.size());
+    wanted = std::clamp(wanted, 0, count - 1);
+    for (int i = wanted; i > 0; --i) {
+        if (MapSizeFits(widths[static_cast<std::size_t>(i)], chrome, available))
+            return i;
+    }
+    return 0;
+}

@@ -5,10 +5,13 @@
 #include "mainactions.h"
 #include "mainwindow.h"
 #include "problems.h"
+#include "quitsignals.h"
 #include "rendercommand.h"
+#include "savenotice.h"
 #include "settings.h"
 #include "settingsvalues.h"
 #include "singleinstance.h"
+#include "suncommand.h"
 #include "timescommand.h"
 #include "version.h"
 
@@ -38,6 +41,8 @@ int main(int argc, char* argv[]) {
     SetRunningProgram(Program::Main);
     if (PrintVersionIfAsked(argc, argv, "tempora"))
         return 0;
+    if (IsSunCommand(argc, argv))
+        return RunSunCommand(argc, argv);
     if (IsTimesCommand(argc, argv))
         return RunTimesCommand(argc, argv);
     if (IsRenderCommand(argc, argv))
@@ -51,18 +56,27 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(CommandIcon("app"));
     QApplication::setQuitOnLastWindowClosed(false); // the tray and desktop clocks live on
     SetProblemReporter(ShowProblem);
+    SetSaveFailureReporter(ShowProblem);
 
     SingleInstance instance;
-    if (!instance.Acquire()) {
-        QMessageBox::warning(nullptr, QStringLiteral("Warning!"),
-                             QStringLiteral("Ruriv avivo is already running!"));
+    switch (instance.Acquire()) {
+    case SingleInstance::Outcome::Acquired:
+        break;
+    case SingleInstance::Outcome::HeldByAnotherCopy:
+        std::fprintf(stderr, "%s\n", instance.Message().toLocal8Bit().constData());
+        QMessageBox::warning(nullptr, QStringLiteral("Warning!"), instance.Message());
         return 0;
+    case SingleInstance::Outcome::Failed:
+        // Nothing can be saved there either, so a second copy could not save over this
+        // one's changes: the user still gets the map and the clocks.
+        ReportCannotSave(QStringLiteral("The data folder"), instance.Message());
+        break;
     }
 
     std::unique_ptr<EarlyShading> early = StartEarlyShading();
     TWorldClock window;
     window.SetEarlyShading(std::move(early));
-    TWCSettings settings(window, &window);
+    TWCSettings settings(window, &window, TWCSettings::ButtonRow::WhenShown);
     window.SetSettings(&settings);
     QString error;
     try {
@@ -75,5 +89,15 @@ int main(int argc, char* argv[]) {
         window.DoWindowSize(ReadSetting(Settings::WindowSize)); // the map needs a size all the same
     }
     window.show();
-    return QApplication::exec();
+    // From here a logout, `kill` or Ctrl+C ends the program as "Exit" does. Before, there
+    // is nothing to save yet, and the usual actions end it.
+    QuitSignals quitSignals;
+    if (!quitSignals.Error().isEmpty())
+        ShowProblem(QStringLiteral("A logout or kill will end Tempora without saving its "
+                                   "clocks and settings: %1.")
+                        .arg(quitSignals.Error()));
+    QObject::connect(&quitSignals, &QuitSignals::QuitRequested, &window, &TWorldClock::ExitProgram);
+    const int status = QApplication::exec();
+    WriteUnsavedSettings();
+    return status;
 }

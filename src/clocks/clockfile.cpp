@@ -3,9 +3,7 @@
 #include "datafile.h"
 #include "xmllist.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QList>
 
 #include <pugixml.hpp>
 
@@ -41,11 +39,15 @@ ClockFileContents ReadClockFile(const QString& path) {
         contents.unread = true;
         return contents;
     }
-    contents.error = ReadXmlList(read.bytes, pugi::parse_default, pugi::encoding_auto,
-                                 [&contents](const XmlListEntry& entry) {
-                                     if (entry.complete)
-                                         contents.entries.push_back(EntryFrom(entry.element));
-                                 });
+    contents.error = ReadXmlList(
+        read.bytes, pugi::parse_default, pugi::encoding_auto,
+        [&contents](const XmlListEntry& entry) {
+            if (!entry.complete)
+                return;
+            contents.entries.push_back(EntryFrom(entry.element));
+            contents.entryNames.emplace_back(entry.element.name());
+        },
+        &contents.rootName);
     return contents;
 }
 
@@ -84,14 +86,4 @@ QByteArray ClockFileBytes(const char* rootName, const char* entryName,
     }
     line(tag(rootName, true));
     return bytes;
-}
-
-QString WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("Cannot create the folder \"%1\".").arg(folder);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
-    return {};
 }

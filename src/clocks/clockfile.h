@@ -15,7 +15,9 @@ struct ClockFileElement {
 using ClockFileEntry = std::vector<ClockFileElement>;
 
 struct ClockFileContents {
+    QByteArray rootName;                 // empty when the file has no root element
     std::vector<ClockFileEntry> entries; // document order
+    std::vector<QByteArray> entryNames;  // the element name of each entry
     // Why the file could not be read completely; empty when it was read (or is missing).
     QString error;
     // Nothing could be read (no permission, not a regular file, too large): the file must
@@ -32,10 +34,6 @@ ClockFileContents ReadClockFile(const QString& path);
 // indentation, texts escaped.
 QByteArray ClockFileBytes(const char* rootName, const char* entryName,
                           const std::vector<ClockFileEntry>& entries);
-
-// Replaces the file as a whole (a temporary file renamed over it), creating its folder.
-// Returns an error text, empty on success.
-QString WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Character data as XML needs it: "&", "<" and ">" as entities; characters that XML
 // cannot carry at all are left out.

@@ -1,5 +1,6 @@
 #include "clocksetupdialog.h"
 
+#include "citypicker.h"
 #include "citytable.h"
 #include "clockmessages.h"
 #include "clocktime.h"
@@ -33,8 +34,10 @@ void ClockSetupDialog::FillAndSelect(const QString& skinIniPath) {
     });
     connect(btnAddClock, &QPushButton::clicked, this, &ClockSetupDialog::btnAddClockClick);
     cities_ = CityTable();
-    for (const TCityItem& city : cities_)
-        lbCities->addItem(city.name);
+    for (const TCityItem& city : cities_) {
+        auto* item = new QListWidgetItem(city.name, lbCities);
+        item->setData(kCityZoneRole, city.zone);
+    }
     lbThemes->addItems(IniFile::Load(skinIniPath).Sections());
     SelectQuietly(lbThemes, 0); // selecting by program runs no handlers
     if (lbCities->count() > 0) {

@@ -22,6 +22,7 @@ class ClockSetupDialog : public QDialog {
     Q_OBJECT
 public:
     // The controls both kinds have, named as on the forms; the kind's BuildForm makes them.
+    QLineEdit* edFindCity = nullptr; // narrows lbCities as the user types
     QListWidget* lbCities = nullptr;
     QListWidget* lbThemes = nullptr;
     QLineEdit* edCity = nullptr;

@@ -5,6 +5,7 @@
 #include "clockzone.h"
 #include "digitalskin.h"
 #include "folders.h"
+#include "savenotice.h"
 #include "settingsvalues.h"
 #include "untAClockSetting.h"
 #include "untAnaClock.h"
@@ -53,7 +54,10 @@ DesktopClocks::DesktopClocks(QWidget* mainWindow, ClockFolders folders)
 
 DesktopClocks::~DesktopClocks() {
     mainWindow_ = nullptr; // it may be on its way out already
-    if (positionSave_.isActive())
+    // A move the program has not heard of yet (the end came with the window manager's
+    // news on its way) is found by asking where the windows stand.
+    if (positionSave_.isActive() || analog_.saveFailed || digital_.saveFailed ||
+        AnyClockMoved(analog_) || AnyClockMoved(digital_))
         SaveAll();
     for (const QPointer<QWidget>& dialog : dialogs_)
         delete dialog.data();
@@ -69,11 +73,9 @@ void DesktopClocks::LoadAndShow() {
 
 template <class Info, class Window>
 bool DesktopClocks::LoadAndShow(ClockGroup<Info, Window>& group) {
-    ClockListContents<Info> contents = group.load(group.path);
-    group.fileKept = false;
-    if (!contents.error.isEmpty())
-        group.fileKept = ReportUnreadableFile(group.path, group.kind, contents.error,
-                                              contents.clocks.size(), contents.unread);
+    ClockListContents<Info> contents = group.load(group.path, folders_.program);
+    group.fileKept = ReportLoad(group, contents);
+    group.unopened = std::move(contents.unopened);
     FillZonesFromCityFile(std::span(contents.clocks));
     if (contents.clocks.empty())
         return false;
@@ -87,24 +89,53 @@ bool DesktopClocks::LoadAndShow(ClockGroup<Info, Window>& group) {
     return true;
 }
 
-bool DesktopClocks::ReportUnreadableFile(const QString& path, const QString& kind,
-                                         const QString& error, std::size_t kept, bool unread) {
-    const QString copy = path + QStringLiteral(".damaged");
+namespace {
+
+QString UnopenedText(const QString& kind, const QString& path, std::size_t clocks,
+                     std::size_t unopened) {
+    return QStringLiteral("The %1 clock file \"%2\" holds %3 clocks. Tempora opens the first %4; "
+                          "the other %5 are not opened and stay in the file.")
+        .arg(kind, path)
+        .arg(clocks)
+        .arg(kMaxOpenClocks)
+        .arg(unopened);
+}
+
+} // namespace
+
+template <class Info, class Window>
+bool DesktopClocks::ReportLoad(const ClockGroup<Info, Window>& group,
+                               const ClockListContents<Info>& contents) {
+    const std::size_t clocks = contents.clocks.size() + contents.unopened.size();
+    const QString unopened =
+        contents.unopened.empty()
+            ? QString()
+            : UnopenedText(group.kind, group.path, clocks, contents.unopened.size());
+    if (contents.error.isEmpty()) {
+        if (!unopened.isEmpty()) {
+            ShowClockMessage(mainWindow_, ClockMessageKind::Information,
+                             QStringLiteral("Information"), unopened);
+        }
+        return false;
+    }
+    const QString copy = group.path + QStringLiteral(".damaged");
     bool copied = false;
-    if (!unread) { // an unread file may be a pipe: copying it could block forever
+    if (!contents.unread) { // an unread file may be a pipe: copying it could block forever
         QFile::remove(copy);
-        copied = QFile::copy(path, copy);
+        copied = QFile::copy(group.path, copy);
     }
     QString text = QStringLiteral("The %1 clock file \"%2\" could not be read completely: %3.\n"
                                   "%4 clock(s) were read from it.")
-                       .arg(kind, path, error)
-                       .arg(kept);
+                       .arg(group.kind, group.path, contents.error)
+                       .arg(clocks);
     if (copied) {
         text += QStringLiteral("\nThe file as it was is kept as \"%1\".").arg(copy);
     } else {
         text += QStringLiteral("\nThe file is left as it was: changes to these clocks are not "
                                "saved in this session.");
     }
+    if (!unopened.isEmpty())
+        text += u'\n' + unopened;
     ShowClockMessage(mainWindow_, ClockMessageKind::Error, QStringLiteral("Error"), text);
     return !copied;
 }
@@ -197,14 +228,28 @@ void DesktopClocks::HideShowAllDigital() {
     emit DigitalHiddenChanged(digital_.hidden);
 }
 
+template <class Info, class Window>
+bool DesktopClocks::AnyClockMoved(ClockGroup<Info, Window>& group) {
+    bool moved = false;
+    for (const auto& entry : group.list) {
+        SyncPositionWithWindowSystem(entry->frmsrc.get());
+        moved = moved || entry->x != entry->frmsrc->x() || entry->y != entry->frmsrc->y();
+    }
+    return moved;
+}
+
 template <class Info, class Window> void DesktopClocks::Save(ClockGroup<Info, Window>& group) {
     for (const auto& entry : group.list) {
         SyncPositionWithWindowSystem(entry->frmsrc.get());
         entry->x = entry->frmsrc->x();
         entry->y = entry->frmsrc->y();
     }
-    if (!group.fileKept) // said when it was loaded
-        Report(group.save(group.path, group.list.Records()));
+    if (group.fileKept) // said when it was loaded
+        return;
+    const QString error =
+        group.save(group.path, group.list.Records(), folders_.program, group.unopened);
+    group.saveFailed = !error.isEmpty();
+    Report(error);
 }
 
 void DesktopClocks::SaveAll() {
@@ -214,14 +259,5 @@ void DesktopClocks::SaveAll() {
 }
 
 void DesktopClocks::Report(const QString& error) {
-    // One message until saving works again, not one per change.
-    if (error.isEmpty()) {
-        saveErrorShown_ = false;
-        return;
-    }
-    if (saveErrorShown_)
-        return;
-    saveErrorShown_ = true;
-    ShowClockMessage(mainWindow_, ClockMessageKind::Error, QStringLiteral("Error"),
-                     QStringLiteral("The desktop clocks could not be saved.\n%1").arg(error));
+    ReportSaveOutcome(QStringLiteral("The desktop clocks"), error);
 }

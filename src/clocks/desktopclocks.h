@@ -33,11 +33,14 @@ template <class Info, class Window> struct ClockGroup {
     QString kind; // "analog" or "digital", in messages
     QString path; // the clock file
     const IntegerSetting& showSetting;
-    ClockListContents<Info> (*load)(const QString& path);
-    QString (*save)(const QString& path, const QList<Info*>& list);
+    ClockListContents<Info> (*load)(const QString& path, const QString& programFolder);
+    QString (*save)(const QString& path, const QList<Info*>& list, const QString& programFolder,
+                    const UnopenedClocks& unopened);
     ClockList<Info, Window> list{};
+    UnopenedClocks unopened{}; // the file's clocks past those opened, written back after them
     bool hidden = false;
-    bool fileKept = false; // unread at start: never replaced in this run
+    bool fileKept = false;   // unread at start: never replaced in this run
+    bool saveFailed = false; // tried again at the next change and at the end
 };
 
 // The desktop clocks of the program: both clock lists, their windows and files, the
@@ -52,8 +55,9 @@ public:
 
     // Reads both files and creates a window per clock, shown or hidden as the
     // "showaclocks" and "showdclocks" settings say. A file that cannot be read
-    // completely is reported; what could be read is used, and the file as it was is
-    // kept beside it ("aclocks.dat.damaged").
+    // completely, or is no list of clocks, is reported; what could be read is used, and
+    // the file as it was is kept beside it ("aclocks.dat.damaged"). Clocks past
+    // kMaxOpenClocks of a kind are named in a message and stay in the file unopened.
     void LoadAndShow();
     // Writes both files with the windows' current positions.
     void SaveAll();
@@ -95,18 +99,19 @@ private:
     template <class Info, class Window>
     Window* AddClock(ClockGroup<Info, Window>& group, const Info& clock);
     template <class Info, class Window> void Save(ClockGroup<Info, Window>& group);
+    template <class Info, class Window> bool AnyClockMoved(ClockGroup<Info, Window>& group);
     template <class Dialog> void OpenSetup();
     void Report(const QString& error);
-    // True when the file must be left as it is: nothing could be read from it, or no
-    // copy of it could be kept.
-    bool ReportUnreadableFile(const QString& path, const QString& kind, const QString& error,
-                              std::size_t kept, bool unread);
+    // Says what went wrong reading a clock file and how many of its clocks were left
+    // unopened. True when the file must be left as it is: nothing could be read from
+    // it, or no copy of it could be kept.
+    template <class Info, class Window>
+    bool ReportLoad(const ClockGroup<Info, Window>& group, const ClockListContents<Info>& contents);
 
     QWidget* mainWindow_;
     ClockFolders folders_;
     ClockGroup<TAClockInfo, TfrmAnaClock> analog_;
     ClockGroup<TDClockInfo, TfrmDClock> digital_;
     QList<QPointer<QWidget>> dialogs_;
-    bool saveErrorShown_ = false;
     QTimer positionSave_; // after a move has come to rest
 };

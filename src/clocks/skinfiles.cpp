@@ -6,6 +6,10 @@ namespace {
 qsizetype LastSeparator(const QString& path) {
     return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
 }
+
+bool IsBareName(const QString& path) {
+    return LastSeparator(path) < 0;
+}
 } // namespace
 
 QString FileNameOf(const QString& path) {
@@ -29,4 +33,22 @@ QString ExistingSkinFile(const QString& path, const QString& skinFolder) {
         return path;
     const QString installed = skinFolder + FileNameOf(path);
     return QFileInfo::exists(installed) ? installed : path;
+}
+
+QString StoredSkinFile(const QString& themeFile, const QString& skinFolder) {
+    if (skinFolder.isEmpty() || FolderOf(themeFile) != skinFolder)
+        return themeFile;
+    return FileNameOf(themeFile);
+}
+
+QString InstalledSkinFile(const QString& stored, const QString& skinFolder,
+                          QString (*picture)(const QString& themeFile)) {
+    if (stored.isEmpty() || skinFolder.isEmpty())
+        return stored;
+    if (IsBareName(stored))
+        return skinFolder + stored;
+    if (QFileInfo::exists(picture(stored)))
+        return stored;
+    const QString installed = skinFolder + FileNameOf(stored);
+    return QFileInfo::exists(picture(installed)) ? installed : stored;
 }

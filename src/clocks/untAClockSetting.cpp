@@ -1,5 +1,7 @@
 #include "untAClockSetting.h"
 
+#include "citypicker.h"
+
 #include "clocktime.h"
 #include "desktopclocks.h"
 #include "paintbox.h"
@@ -35,6 +37,7 @@ TfrmAClockSetting::TfrmAClockSetting(DesktopClocks& clocks, QWidget* parent)
 
 void TfrmAClockSetting::BuildForm() {
     lbCities = MakeList({189, 258});
+    edFindCity = MakeCityFilterBox(lbCities);
     lbThemes = MakeList({143, 258});
     lbClockSize = MakeList({109, 58}, {"Small", "Medium", "Large"});
     lbTSize = MakeList({109, 85}, {"9", "10", "11", "12"});
@@ -47,7 +50,7 @@ void TfrmAClockSetting::BuildForm() {
     btnAddClock = new QPushButton(QStringLiteral("Add Clock on Desktop"));
     btnClose = new QPushButton(QStringLiteral("Close"));
     LayOutSetupForm(this, MakeTitle(windowTitle()),
-                    {Column({MakeLabel(QStringLiteral("Select a city")), lbCities}),
+                    {Column({MakeLabel(QStringLiteral("Select a city")), edFindCity, lbCities}),
                      Column({MakeLabel(QStringLiteral("Select Clock Theme")), lbThemes}),
                      Column({MakeLabel(QStringLiteral("Clock Size")), lbClockSize,
                              MakeLabel(QStringLiteral("Text Size")), lbTSize, cbHidesec, cbHideDate,

@@ -3,6 +3,7 @@
 #include "clockmessages.h"
 #include "clocktime.h"
 #include "clockwindow.h"
+#include "datafile.h"
 #include "digitalface.h"
 #include "digitalskin.h"
 #include "skinfiles.h"
@@ -43,7 +44,10 @@ bool TfrmDClock::SetClockData() {
 
     const QString path = ExistingSkinFile(DigitalBitmapPath(clock_.ThemeFile, clock_.HideDate),
                                           DigitalSkinFolder(programFolder_));
-    QPixmap bitmap(path);
+    // The clock file may name any path: a pipe or a device there is never opened.
+    QPixmap bitmap;
+    if (DataFileProblem(path).isEmpty())
+        bitmap.load(path);
     if (bitmap.isNull()) {
         ReportUnreadableBitmap(path);
         if (!imgClock->pixmap().isNull())

@@ -1,5 +1,7 @@
 #include "untDClockSetting.h"
 
+#include "citypicker.h"
+
 #include "clockmessages.h"
 #include "clocktime.h"
 #include "desktopclocks.h"
@@ -35,6 +37,7 @@ TfrmDClockSetting::TfrmDClockSetting(DesktopClocks& clocks, QWidget* parent)
 
 void TfrmDClockSetting::BuildForm() {
     lbCities = MakeList({211, 233});
+    edFindCity = MakeCityFilterBox(lbCities);
     lbThemes = MakeList({143, 233});
     edCity = new QLineEdit;
     edCity->setMinimumWidth(187);
@@ -51,7 +54,7 @@ void TfrmDClockSetting::BuildForm() {
     btnAddClock = new QPushButton(QStringLiteral("Add Clock on Desktop"));
     btnClose = new QPushButton(QStringLiteral("Close"));
     LayOutSetupForm(this, MakeTitle(windowTitle()),
-                    {Column({MakeLabel(QStringLiteral("Select a city")), lbCities}),
+                    {Column({MakeLabel(QStringLiteral("Select a city")), edFindCity, lbCities}),
                      Column({MakeLabel(QStringLiteral("Select theme")), lbThemes}),
                      Column({MakeLabel(QStringLiteral("Short City name (Modify if required)")),
                              edCity, preview, cbHidesec, cbHideDate, cbAMPM})},

@@ -10,6 +10,13 @@ QString GetLocalAppDataFolder();
 QString GetWindowsFolder();
 // The folder for temporary files, as the system reports it.
 QString GetTempFolder();
+// The user's cache folder ($XDG_CACHE_HOME or ~/.cache on Linux), without a trailing
+// separator; empty when the system names none.
+QString GetCacheFolder();
+// Makes `folder` (and the folders above it) when missing, and leaves it open to its owner
+// alone, also when it was there before with wider rights. False when it is not a folder
+// or cannot be made or closed so.
+bool MakePrivateFolder(const QString& folder);
 
 // Starts `file` through the desktop: a program runs with `parameters` in `folder`;
 // a document or web address opens with the user's default application. With `wait`

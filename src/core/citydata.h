@@ -12,9 +12,9 @@
 // One city of the database. Readers hold the longitude west positive (the file's value
 // negated), except the City and Time Zone Manager, which keeps the file's sign.
 struct TCityItem : CityZone {
-    QString name; // "City, Country"; at most 32 characters as written by this program
-    int lat = 0;  // whole degrees, north positive
-    int lon = 0;  // whole degrees
+    QString name;     // "City, Country"; at most 32 characters as written by this program
+    double lat = 0.0; // degrees, north positive
+    double lon = 0.0; // degrees
 };
 
 // One city chosen for display (map or tray balloon). The same fields as a database

@@ -2,22 +2,23 @@
 
 #include "datafile.h"
 #include "numbers.h"
+#include "wholefile.h"
 #include "xmllist.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
 const std::array<const char*, CityDocument::kFieldCount> CityDocument::kFieldNames = {
-    "name", "offset", "lon",     "lat",  "dst",    "weekno",
-    "dow",  "month",  "weekno1", "dow1", "month1", "zone"};
+    "name",  "offset",  "lon",  "lat",    "dst",  "weekno",   "dow",
+    "month", "weekno1", "dow1", "month1", "zone", "latitude", "longitude"};
 
 namespace {
 
@@ -38,6 +39,10 @@ bool IsCity(const pugi::xml_node& node) {
 
 TCityItem CityFromElement(const pugi::xml_node& element, LongitudeSign sign) {
     TCityItem city;
+    // A decimal that is no number (damaged, or "nan") leaves the whole degrees, which
+    // every writer puts beside it, rather than losing the city.
+    std::optional<double> latitude;
+    std::optional<double> longitude;
     // A later child of the same name overwrites an earlier one; others are ignored.
     for (const pugi::xml_node& child : element.children()) {
         const std::string_view tag = child.name();
@@ -66,7 +71,13 @@ TCityItem CityFromElement(const pugi::xml_node& element, LongitudeSign sign) {
             city.month1 = ParseWholeNumber(text);
         else if (tag == "zone")
             city.zone = text.trimmed();
+        else if (tag == "latitude")
+            latitude = ParseDecimalIfNumber(text);
+        else if (tag == "longitude")
+            longitude = ParseDecimalIfNumber(text);
     }
+    city.lat = latitude.value_or(city.lat);
+    city.lon = longitude.value_or(city.lon);
     if (sign == LongitudeSign::WestPositive)
         city.lon = -city.lon;
     return city;
@@ -81,23 +92,39 @@ QString OutOfRange(const TCityItem& city) {
     const double hours = city.tzd * kHoursPerDay;
     if (!(std::fabs(hours) <= kMaxOffsetHours))
         return QStringLiteral("offset %1 hours").arg(hours);
-    if (std::abs(city.lat) > 90)
+    if (std::fabs(city.lat) > 90)
         return QStringLiteral("latitude %1").arg(city.lat);
-    if (std::abs(city.lon) > 180)
+    if (std::fabs(city.lon) > 180)
         return QStringLiteral("longitude %1").arg(city.lon);
     return {};
+}
+
+// The element's text (as XmlText reads it) becomes `text`: a piece left right after the
+// first would be read as part of it.
+void SetText(pugi::xml_node element, const QString& text) {
+    element.text().set(text.toUtf8().constData()); // the first piece, made if there is none
+    const pugi::xml_node first = FirstXmlText(element);
+    while (IsXmlText(first.next_sibling()))
+        element.remove_child(first.next_sibling());
+}
+
+// Fields added after the first file format: an empty one is no element at all.
+bool IsOptional(std::size_t field) {
+    using Field = CityDocument::Field;
+    return field == std::size_t(Field::Zone) || field == std::size_t(Field::Latitude) ||
+           field == std::size_t(Field::Longitude);
 }
 
 void SetValues(pugi::xml_node city, const CityDocument::Values& values) {
     for (std::size_t i = 0; i < CityDocument::kFieldCount; ++i) {
         pugi::xml_node child = LastChild(city, CityDocument::kFieldNames[i]);
-        if (i == std::size_t(CityDocument::Field::Zone) && values[i].isEmpty()) {
+        if (IsOptional(i) && values[i].isEmpty()) {
             city.remove_child(child);
             continue;
         }
         if (!child)
             child = city.append_child(CityDocument::kFieldNames[i]);
-        child.text().set(values[i].toUtf8().constData());
+        SetText(child, values[i]);
     }
 }
 
@@ -105,14 +132,10 @@ bool IsEmptyElement(const pugi::xml_node& node) {
     return node.type() == pugi::node_element && !node.first_child() && !node.first_attribute();
 }
 
-bool IsText(const pugi::xml_node& node) {
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
-}
-
 // An empty element between two texts keeps them apart: without it they would be
 // written side by side and read back as one text.
 bool Separates(const pugi::xml_node& node) {
-    return IsText(node.previous_sibling()) && IsText(node.next_sibling());
+    return IsXmlText(node.previous_sibling()) && IsXmlText(node.next_sibling());
 }
 
 // A city's field that is the last of two of one name is the one readers take: without it
@@ -300,12 +323,5 @@ QString CityDocument::Save(const QString& path) const {
     doc_.save(stream, "  ", deep ? pugi::format_raw : pugi::format_default, pugi::encoding_utf8);
     const std::string text = stream.str();
 
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    if (!file.commit())
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return {};
+    return WriteFileWhole(path, QByteArray::fromStdString(text));
 }

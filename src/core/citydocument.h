@@ -26,13 +26,18 @@ public:
         WeekNo1,
         Dow1,
         Month1,
-        Zone
+        Zone,
+        Latitude,
+        Longitude
     };
-    static constexpr std::size_t kFieldCount = 12;
-    // Element names in the order the writer puts them.
+    static constexpr std::size_t kFieldCount = 14;
+    // Element names in the order the writer puts them. Lon and Lat hold whole degrees
+    // for older readers; Latitude and Longitude the decimal position that newer readers
+    // take instead (both east and north positive).
     static const std::array<const char*, kFieldCount> kFieldNames;
-    // The value texts of one city, in field order, written as given. An empty zone is
-    // left out of the element: older readers ignore the element, a rule city has none.
+    // The value texts of one city, in field order, written as given. An empty zone,
+    // latitude or longitude is left out of the element: older readers ignore those
+    // elements, and a city without them is read as before.
     using Values = std::array<QString, kFieldCount>;
 
     enum class LoadStatus { Loaded, Missing, Failed };
@@ -43,9 +48,10 @@ public:
     // Starts a new document with no cities.
     void Clear();
 
-    // Every city in document order; `sign` says whether the longitude is negated. A city
-    // whose offset, latitude or longitude is out of range is left out and named, with
-    // the value, in `skipped`.
+    // Every city in document order; `sign` says whether the longitude is negated. The
+    // position is the decimal one where its text is a number, else the whole degrees. A
+    // city whose offset, latitude or longitude is out of range is left out and named,
+    // with the value, in `skipped`.
     std::vector<TCityItem> Cities(LongitudeSign sign, QStringList* skipped = nullptr) const;
     // The raw texts of every city, in document order (missing children give "").
     std::vector<Values> CityTexts() const;

@@ -1,11 +1,15 @@
 #include "folders.h"
 
 #include "Utils.h"
+#include "wholefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
 
 QString CityDataFolder() {
     return GetLocalAppDataFolder() + QStringLiteral("/LumenoWorldClock/");
@@ -38,4 +42,12 @@ void CheckBasicFiles(const QStringList& names) {
             QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         }
     }
+}
+
+QString DataFolderWriteProblem() {
+    QTemporaryFile probe(CityDataFolder() + QStringLiteral(".write-test-XXXXXX"));
+    errno = 0;
+    if (probe.open())
+        return {};
+    return FileErrorReason(errno != 0 ? errno : EACCES);
 }

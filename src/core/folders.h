@@ -15,3 +15,7 @@ QString ProgramFolder();
 // is never replaced; a copy that fails is not reported (the program then goes on as if
 // the installed file were missing too).
 void CheckBasicFiles(const QStringList& names);
+
+// Empty when files can be made in the user's data folder, else why not ("the folder is
+// read-only"), found by making one.
+QString DataFolderWriteProblem();

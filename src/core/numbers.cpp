@@ -29,14 +29,18 @@ bool StartsLikeNumber(const QByteArray& bytes) {
 } // namespace
 
 double ParseDecimal(QStringView text) {
+    return ParseDecimalIfNumber(text).value_or(0.0);
+}
+
+std::optional<double> ParseDecimalIfNumber(QStringView text) {
     const QByteArray bytes = Prepared(text);
     if (!StartsLikeNumber(bytes)) // refuses "inf", "nan" and empty text
-        return 0.0;
+        return std::nullopt;
     double value = 0.0;
     const char* end = bytes.constData() + bytes.size();
     const auto [ptr, ec] = std::from_chars(bytes.constData(), end, value);
     if (ec != std::errc() || ptr != end || !std::isfinite(value))
-        return 0.0;
+        return std::nullopt;
     return value;
 }
 

@@ -62,6 +62,10 @@ void DeleteRegValue(const QString& key, const QString& name) {
     PlatformSettingsBackend().DeleteValue(key, name);
 }
 
+void WriteUnsavedSettings() {
+    PlatformSettingsBackend().WriteUnsaved();
+}
+
 BinaryValue ReadRegBinary(const QString& key, const QString& name) {
     return Guarded(
         name, [&] { return PlatformSettingsBackend().ReadBinary(key, name); },

@@ -42,6 +42,8 @@ void WriteRegInteger(const QString& key, const QString& name, int value);
 // Throws SettingsError ("Error writing strings to registry").
 void WriteRegStrings(const QString& key, const QString& name, const QStringList& list);
 void DeleteRegValue(const QString& key, const QString& name);
+// Before the program ends: one more try for changes that could not be written.
+void WriteUnsavedSettings();
 
 // Raw values of the font and window-position layouts (settingsblobs.h); the typed
 // font and window helpers live with the windows (ui/settingsui.h).

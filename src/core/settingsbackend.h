@@ -30,6 +30,9 @@ public:
     virtual void WriteStrings(const QString& key, const QString& name, const QStringList& list) = 0;
     virtual void WriteBinary(const QString& key, const QString& name, const QByteArray& data) = 0;
     virtual void DeleteValue(const QString& key, const QString& name) = 0;
+    // Tries once more to write the changes that could not be written (the disk was
+    // full); a store that writes each change at once has none.
+    virtual void WriteUnsaved() {}
 };
 
 // The store of this platform.

@@ -37,14 +37,32 @@ qsizetype FindStartTag(const QByteArray& bytes, const QByteArray& name, qsizetyp
 
 } // namespace
 
+bool IsXmlText(const pugi::xml_node& node) {
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+pugi::xml_node FirstXmlText(const pugi::xml_node& element) {
+    for (const pugi::xml_node& part : element.children()) {
+        if (IsXmlText(part))
+            return part;
+    }
+    return {};
+}
+
 QString XmlText(const pugi::xml_node& element) {
+    // The first text with the pieces right after it: a comment or processing instruction
+    // (which the reader drops) or character data splits a text in pieces, and a writer puts
+    // them back side by side. An element between two texts still ends the first.
+    QByteArray text;
+    for (pugi::xml_node part = FirstXmlText(element); IsXmlText(part); part = part.next_sibling())
+        text += part.value();
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                        QStringConverter::Flag::ConvertInitialBom);
-    return decoder(element.text().get());
+    return decoder(text);
 }
 
 QString ReadXmlList(const QByteArray& bytes, unsigned parseOptions, pugi::xml_encoding encoding,
-                    const std::function<void(const XmlListEntry&)>& take) {
+                    const std::function<void(const XmlListEntry&)>& take, QByteArray* rootNameOut) {
     QString firstFault;
     QByteArray rootName;
     QByteArray entryName;
@@ -87,5 +105,7 @@ QString ReadXmlList(const QByteArray& bytes, unsigned parseOptions, pugi::xml_en
         piece = rootStart + bytes.mid(next);
         base = next - rootStart.size();
     }
+    if (rootNameOut)
+        *rootNameOut = rootName;
     return firstFault;
 }

@@ -19,11 +19,18 @@ struct XmlListEntry {
     bool complete = true;
 };
 
-// An element's text. A U+FEFF at its start is a character of the text, not a byte-order
-// mark: QString::fromUtf8 would drop it, and a value saved and read again would change.
+// An element's text: its first piece of text with those right after it. A U+FEFF at its
+// start is a character of the text, not a byte-order mark: QString::fromUtf8 would drop
+// it, and a value saved and read again would change.
 QString XmlText(const pugi::xml_node& element);
+
+// Text or character data, the pieces XmlText reads; the first of them in `element`.
+bool IsXmlText(const pugi::xml_node& node);
+pugi::xml_node FirstXmlText(const pugi::xml_node& element);
 
 // Calls `take` for every child element of the root, in file order. Returns the first
 // fault as the reader's message with its byte offset, empty when the file was read whole.
+// `rootName`, when given, receives the root element's name (empty without a root).
 QString ReadXmlList(const QByteArray& bytes, unsigned parseOptions, pugi::xml_encoding encoding,
-                    const std::function<void(const XmlListEntry&)>& take);
+                    const std::function<void(const XmlListEntry&)>& take,
+                    QByteArray* rootName = nullptr);

@@ -66,6 +66,20 @@ std::optional<int> ZoneOffsetSeconds(const QString& zoneId, TDateTime utc) {
     return cached.offset;
 }
 
+QString ZoneAbbreviation(const QString& zoneId, TDateTime utc) {
+    if (zoneId.isEmpty() || !(utc >= kFirstDay && utc < kLastDay))
+        return {};
+    const QTimeZone& zone = Cached(zoneId).zone;
+    if (!zone.isValid())
+        return {};
+    const auto msecs =
+        static_cast<qint64>(std::llround((utc - kUnixEpochDays) * double(kMSecsPerDay)));
+    const QString name = zone.abbreviation(QDateTime::fromMSecsSinceEpoch(msecs, QTimeZone::utc()));
+    const bool letters = !name.isEmpty() && std::all_of(name.begin(), name.end(),
+                                                        [](QChar c) { return c.isLetter(); });
+    return letters ? name : QString();
+}
+
 bool IsKnownZone(const QString& zoneId) {
     return !zoneId.isEmpty() && Cached(zoneId).zone.isValid();
 }

@@ -12,6 +12,11 @@
 // next transition, so a clock that asks every second costs a lookup, not a zone search.
 std::optional<int> ZoneOffsetSeconds(const QString& zoneId, TDateTime utc);
 
+// The zone's abbreviation at a UTC instant ("NZDT", "CET"), or empty where the system
+// does not know the zone or has only a number for it ("+13", "-03"): no abbreviation is
+// better than a second spelling of the offset.
+QString ZoneAbbreviation(const QString& zoneId, TDateTime utc);
+
 // True when the system's tz database knows the zone.
 bool IsKnownZone(const QString& zoneId);
 

@@ -5,12 +5,12 @@
 #include "dateformat.h"
 #include "numbers.h"
 #include "remindertext.h"
+#include "wholefile.h"
 #include "xmllist.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <pugixml.hpp>
 
@@ -140,12 +140,7 @@ QByteArray RemindersFileText(const TRemList& reminders) {
 }
 
 QString SaveReminders(const QString& path, const TRemList& reminders) {
-    const QByteArray text = RemindersFileText(reminders);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return {};
+    return WriteFileWhole(path, RemindersFileText(reminders));
 }
 
 QString KeepCopyOfReminderFile(const QString& path) {

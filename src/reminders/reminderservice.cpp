@@ -6,6 +6,7 @@
 #include "folders.h"
 #include "remindercheck.h"
 #include "reminderfile.h"
+#include "savenotice.h"
 #include "untRemShow.h"
 #include "untRemind.h"
 
@@ -33,6 +34,8 @@ ReminderService::ReminderService(QWidget* mainWindow)
 }
 
 ReminderService::~ReminderService() {
+    if (saveFailed_) // one more try at the end
+        SaveQuietly();
     for (const QPointer<TfrmRemShow>& popup : popups_)
         delete popup.data();
 }
@@ -84,15 +87,8 @@ QString ReminderService::SaveQuietly() {
 }
 
 void ReminderService::ReportSaveError(const QString& error) {
-    if (error.isEmpty()) {
-        saveErrorShown_ = false;
-        return;
-    }
-    if (saveErrorShown_)
-        return;
-    saveErrorShown_ = true;
-    QMessageBox::warning(MessageParent(), tr("Warning"),
-                         tr("The reminders could not be saved.\n\n%1").arg(error));
+    saveFailed_ = !error.isEmpty() && !fileProtected_;
+    ReportSaveOutcome(tr("The reminders"), error);
 }
 
 void ReminderService::OpenEditor() {

@@ -51,5 +51,5 @@ private:
     // The file on disk could not be read completely and no copy of it could be kept:
     // it is not replaced in this run.
     bool fileProtected_ = false;
-    bool saveErrorShown_ = false;
+    bool saveFailed_ = false; // tried again at the next change and at the end
 };

@@ -1,6 +1,7 @@
 #include "untRemind.h"
 
 #include "citydata.h"
+#include "citypicker.h"
 #include "clock.h"
 #include "dateformat.h"
 #include "folders.h"
@@ -64,8 +65,10 @@ void TfrmRemind::LoadCityData() {
     const CityLoadResult cities = ::LoadCityData();
     cboCity->clear();
     cities_ = cities.cities;
-    for (const TCityItem& city : cities_)
+    for (const TCityItem& city : cities_) {
         cboCity->addItem(city.name);
+        cboCity->setItemData(cboCity->count() - 1, city.zone, kCityZoneRole);
+    }
     cboCity->setCurrentIndex(-1); // the user picks the city
     if (!cities.error.isEmpty()) {
         // Told once the dialog is up, not from inside its showing.
@@ -138,7 +141,9 @@ void TfrmRemind::ShowWhetherPassed() {
 }
 
 bool TfrmRemind::InputIsValid() {
-    if (cboCity->currentIndex() < 0 || cboCity->currentText().isEmpty()) {
+    // Typed text that was never picked from the list is no city.
+    if (cboCity->currentIndex() < 0 || cboCity->currentText().isEmpty() ||
+        cboCity->currentText() != cboCity->itemText(cboCity->currentIndex())) {
         Warn(tr("Please select a city !"));
         return false;
     }
@@ -155,7 +160,7 @@ TRemInfo TfrmRemind::ReminderFromInput() const {
     TRemInfo reminder;
     reminder.RemDate = EncodeDate(date.year(), date.month(), date.day());
     reminder.RemTime = FormatRemTime(time.hour(), time.minute());
-    reminder.RemCity = cboCity->currentText();
+    reminder.RemCity = cboCity->itemText(cboCity->currentIndex());
     reminder.RemMsg = edMsg->toPlainText(); // as typed, leading blanks included
     reminder.PlaySound = edSound->text();
     reminder.iShown = 0;

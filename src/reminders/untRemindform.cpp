@@ -1,7 +1,10 @@
 // The editor's controls and their layout.
 
+#include "citypicker.h"
 #include "fixedsize.h"
 #include "untRemind.h"
+
+#include "citypicker.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -126,7 +129,7 @@ QWidget* TfrmRemind::MakeOnePage() {
     dtpTime = Named(new QTimeEdit(page), "dtpTime");
     dtpTime->setDisplayFormat(QStringLiteral("hh:mm AP"));
     cboCity = Named(new QComboBox(page), "cboCity");
-    cboCity->setEditable(false);
+    AttachCitySearch(cboCity);
     edMsg = Named(new QPlainTextEdit(page), "edMsg");
     edMsg->setTabChangesFocus(true);
     edSound = Named(new QLineEdit(page), "edSound");

@@ -12,6 +12,23 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
+namespace {
+
+// The font at `scale` of its size, never below a size that still draws letters.
+FontWithColour Scaled(FontWithColour font, double scale) {
+    if (scale >= 1.0)
+        return font;
+    if (font.font.pointSizeF() > 0)
+        font.font.setPointSizeF(std::max(5.0, font.font.pointSizeF() * scale));
+    else if (font.font.pixelSize() > 0)
+        font.font.setPixelSize(std::max(7, static_cast<int>(font.font.pixelSize() * scale)));
+    return font;
+}
+
+} // namespace
+
 SaverScene::SaverScene(std::function<QSize()> surfaceSize, QObject* parent)
     : QObject(parent), surfaceSize_(std::move(surfaceSize)),
       renderer_(ProgramFolder() + QStringLiteral("day.jpg"),
@@ -67,8 +84,8 @@ void SaverScene::DrawView(TDateTime tickNow) {
         return;
     MapViewOptions options = options_;
     options.shading = renderer_.Shading();
-    DrawMapView(view_, ViewSourcesOf(renderer_, MapCityTable(), dateFont_), options, showTimes_,
-                cityFont_, tickNow);
+    DrawMapView(view_, ViewSourcesOf(renderer_, MapCityTable(), Scaled(dateFont_, fontScale_)),
+                options, showTimes_, Scaled(cityFont_, fontScale_), tickNow);
     emit ViewDrawn();
 }
 
@@ -80,6 +97,12 @@ QImage SaverScene::Image() const {
 void SaverScene::DoWindowSize(int) {
     const QSize size = surfaceSize_();
     view_.Resize(std::max(size.width(), 0), std::max(size.height(), 0));
+    // A preview shows the whole screen's map in small, labels and all.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 0;
+    fontScale_ = screenWidth > 0 && size.width() > 0
+                     ? std::min(1.0, static_cast<double>(size.width()) / screenWidth)
+                     : 1.0;
     RequestRebuildAndRedraw();
 }
 

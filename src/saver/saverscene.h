@@ -36,6 +36,8 @@ public:
     const MapViewOptions& ViewOptions() const { return options_; }
     bool ShowsTimes() const { return showTimes_; }
     QSize MapSize() const { return {view_.Width(), view_.Height()}; }
+    // What the fonts are drawn at: below 1 on a surface narrower than the screen.
+    double FontScale() const { return fontScale_; }
     // The last view drawn; it shares the scene's picture, so copy it to keep it.
     QImage Image() const;
     bool Running() const;
@@ -74,4 +76,5 @@ private:
     FontWithColour dateFont_;
     bool showTimes_ = true;
     bool mapReady_ = false;
+    double fontScale_ = 1.0;
 };

@@ -1,5 +1,7 @@
 #include "dialcodefile.h"
 
+#include "citymatch.h"
+#include "countrynames.h"
 #include "datafile.h"
 #include "folders.h"
 #include "problems.h"
@@ -81,9 +83,9 @@ QStringList LoadDialCodeLines(const QString& path) {
     return DecodeDialCodeText(read.bytes);
 }
 
-std::optional<QString> FindDialCode(const QStringList& lines, const QString& key) {
-    if (key.isEmpty())
-        return std::nullopt;
+namespace {
+
+std::optional<QString> FindLineCode(const QStringList& lines, const QString& key) {
     for (const QString& line : lines) {
         if (line.startsWith(key, Qt::CaseInsensitive)) {
             // The tab and the seven characters after it.
@@ -91,6 +93,26 @@ std::optional<QString> FindDialCode(const QStringList& lines, const QString& key
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> FindDialCode(const QStringList& lines, const QString& key) {
+    if (key.isEmpty())
+        return std::nullopt;
+    if (std::optional<QString> code = FindLineCode(lines, key))
+        return code;
+    if (!key.endsWith(u'\t'))
+        return std::nullopt;
+    const QString current = CurrentCountryName(key.chopped(1));
+    if (current.isEmpty())
+        return std::nullopt;
+    return FindLineCode(lines, current + u'\t');
+}
+
+bool DialCodeRowMatches(const DialCodeRow& row, const QString& filter) {
+    const QString folded = FoldForMatch(filter.trimmed());
+    return FoldForMatch(row.country).contains(folded) || row.code.contains(folded);
 }
 
 std::vector<DialCodeRow> DialCodeRows(const QStringList& lines) {

@@ -33,7 +33,8 @@ inline const QString kDefaultDialCode = QStringLiteral("+1");
 
 // The code of the first line that starts with `key` (a country name followed by a tab),
 // compared without regard to letter case: the characters after the tab, blanks and
-// control characters trimmed. None when no line starts with the key.
+// control characters trimmed. A country's former name finds the line of its current
+// one when no line has it. None when no line starts with the key.
 std::optional<QString> FindDialCode(const QStringList& lines, const QString& key);
 
 // One row of the dial codes table.
@@ -45,6 +46,10 @@ struct DialCodeRow {
 
 // A row for every line that holds a tab, in file order.
 std::vector<DialCodeRow> DialCodeRows(const QStringList& lines);
+
+// True when the row's country or code holds the filter text (trimmed), letter case
+// and accents aside; an empty filter matches every row.
+bool DialCodeRowMatches(const DialCodeRow& row, const QString& filter);
 
 enum class DialCodeColumn { Country, Code };
 

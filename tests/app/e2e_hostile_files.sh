@@ -43,7 +43,10 @@ run_program() {
     local pid=$!
     PIDS+=($pid)
     local main=""
-    for _ in $(seq 150); do
+    # A deadline, not a count of rounds: answering a message can wait on the window
+    # manager, and a sanitizer build starts several times slower than a plain one.
+    local deadline=$((SECONDS + 90))
+    while [ $SECONDS -lt $deadline ]; do
         kill -0 "$pid" 2>/dev/null || fail "$name: the program ended at start ($(cat "$E2E_DIR/$name.log"))"
         answer_messages "$pid"
         main=$(xdotool search --onlyvisible --pid "$pid" --name '^Lumeno Ruriv Avivo Pro$' 2>/dev/null |
@@ -55,15 +58,18 @@ run_program() {
         [ -n "$main" ] && break
         sleep 0.2
     done
-    [ -n "$main" ] || fail "$name: no main window within 30 s (hung at start?)"
-    sleep "${SETTLE:-3}"
+    [ -n "$main" ] || fail "$name: no main window within 90 s (hung at start?); its windows: $(windows_of "$pid"); answered: $(cat "$E2E_DIR/said"); said: $(cat "$E2E_DIR/$name.log")"
+    # What the program has to say about its files it says while starting, before the first
+    # tick has drawn the map; a moment more lets a message queued behind it show.
+    wait_until 10 shows_map "$main" || true
+    sleep 0.5
     answer_messages "$pid"
     # Closing again every few seconds: a message that popped up may have taken the key.
     for i in $(seq 150); do
         kill -0 "$pid" 2>/dev/null || break
         answer_messages "$pid"
         if [ $((i % 15)) -eq 1 ]; then
-            xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 2>/dev/null || true
+            press "$main" alt+F4
         fi
         sleep 0.2
     done
@@ -71,6 +77,22 @@ run_program() {
     local rc=0
     wait "$pid" || rc=$?
     [ "$rc" -eq 0 ] || fail "$name: the program ended with $rc ($(tail -5 "$E2E_DIR/$name.log"))"
+}
+
+windows_of() { # PID: each visible window's title and size, for a failure's message
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$1" --name '.' 2>/dev/null || true); do
+        printf '[%s %s] ' "$(xdotool getwindowname "$id" 2>/dev/null || true)" \
+            "$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ { print $2 }' || true)"
+    done
+}
+
+# press WINDOW KEY: gives the window the keyboard and presses the key. The window manager
+# may refuse a new program's window the activation it asks for (waiting on it took 15 s),
+# so the focus is set directly as well.
+press() {
+    xdotool windowactivate "$1" 2>/dev/null || true
+    xdotool windowfocus --sync "$1" key --clearmodifiers "$2" 2>/dev/null || true
 }
 
 # Presses Return on every small window titled like a message box.
@@ -84,7 +106,7 @@ answer_messages() {
         Error* | Warning* | "Lumeno Ruriv Avivo Pro")
             [ "${width:-0}" -lt 700 ] || continue
             echo "$title" >>"$E2E_DIR/said"
-            xdotool windowactivate --sync "$id" key Return 2>/dev/null || true
+            press "$id" Return
             ;;
         esac
     done

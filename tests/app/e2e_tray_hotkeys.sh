@@ -9,7 +9,8 @@ start_desktop
 trayer --edge top --align right --widthtype pixel --width 120 --height 24 --transparent false \
     >"$E2E_DIR/trayer.log" 2>&1 &
 PIDS+=($!)
-sleep 1
+tray_is_up() { xwininfo -root -tree | grep -q '("panel" "trayer")'; }
+wait_until 10 tray_is_up || fail "the tray host did not start"
 
 # Ctrl+Alt+K for the main window (0x4000 Ctrl, 0x8000 Alt, 0x4B the K key).
 mkdir -p "$XDG_CONFIG_HOME/Quilvar"
@@ -18,11 +19,10 @@ printf '[Settings]\nHot%%20Key%%201=49227\n' >"$XDG_CONFIG_HOME/Quilvar/Ruriv Av
 "$TEMPORA" >"$E2E_DIR/tempora.log" 2>&1 &
 PIDS+=($!)
 wait_for_window "Lumeno Ruriv Avivo Pro" >/dev/null || fail "the main window did not appear"
-sleep 2
 
 # The tray icon is a small window of ours embedded in the tray host's panel.
-xwininfo -root -tree | grep '("tempora" "tempora")' | grep -Eq ' [0-9]{2}x[0-9]{2}\+' ||
-    fail "the icon is not in the tray"
+icon_in_tray() { xwininfo -root -tree | grep '("tempora" "tempora")' | grep -Eq ' [0-9]{2}x[0-9]{2}\+'; }
+wait_until 10 icon_in_tray || fail "the icon is not in the tray"
 
 # The main window, not the icon that bears the same title.
 main_window() {

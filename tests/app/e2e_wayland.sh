@@ -69,9 +69,12 @@ wait "$TEMPORA_PID" 2>/dev/null || true
 SYNC="$E2E_DIR/screenshots-taken"
 coproc TOUR { "$HELPER" run "$SYNC" 2>"$E2E_DIR/tour.err"; }
 TOUR_HELPER=$TOUR_PID
+# Bash unsets TOUR (and closes its descriptor) the moment the helper ends, which may
+# come before the last of its output has been read: read through a copy of our own.
+exec {TOUR_OUT}<&"${TOUR[0]}"
 PIDS+=($TOUR_HELPER)
 : >"$E2E_DIR/tour.log"
-while IFS= read -r -t 60 line <&"${TOUR[0]}"; do
+while IFS= read -r -t 60 line <&"$TOUR_OUT"; do
     echo "$line" | tee -a "$E2E_DIR/tour.log"
     [ "$line" = "waiting for screenshots" ] && break
 done
@@ -79,15 +82,18 @@ grep -qx "waiting for screenshots" "$E2E_DIR/tour.log" ||
     { cat "$E2E_DIR/tour.err"; fail "the map and a clock did not come up"; }
 # The map is on the screen, and the clock's second hand moves between two screenshots.
 screenshot first
-sleep 2
-screenshot second
 share=$(coloured "$E2E_DIR/first.png")
-changed=$(compare -metric AE "$E2E_DIR/first.png" "$E2E_DIR/second.png" null: 2>&1 || true)
-echo "coloured share $share, pixels changed in two seconds: $changed"
+ticked() {
+    screenshot second
+    changed=$(compare -metric AE "$E2E_DIR/first.png" "$E2E_DIR/second.png" null: 2>&1 || true)
+    awk -v c="$changed" 'BEGIN { exit !(c > 0) }'
+}
+wait_until 5 ticked || true
+echo "coloured share $share, pixels changed within five seconds: $changed"
 awk -v s="$share" 'BEGIN { exit !(s > 0.04) }' || fail "the map is not on the screen"
 awk -v c="$changed" 'BEGIN { exit !(c > 0) }' || fail "nothing ticks on the screen"
 touch "$SYNC"
-while IFS= read -r line <&"${TOUR[0]}"; do echo "$line" | tee -a "$E2E_DIR/tour.log"; done
+while IFS= read -r line <&"$TOUR_OUT"; do echo "$line" | tee -a "$E2E_DIR/tour.log"; done
 status=0
 wait "$TOUR_HELPER" || status=$?
 [ "$status" = 0 ] || { cat "$E2E_DIR/tour.err"; fail "the tour ended with status $status"; }

@@ -69,22 +69,29 @@ private slots:
     void timesRequests_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("accepted");
-        QTest::addColumn<qint64>("utcMsecs"); // -1: now
+        QTest::addColumn<QList<qint64>>("moments"); // none: now
         QTest::addColumn<QStringList>("cities");
         QTest::newRow("every city now")
-            << QStringList{"--times"} << true << qint64(-1) << QStringList{};
+            << QStringList{"--times"} << true << QList<qint64>{} << QStringList{};
         QTest::newRow("a moment and two cities")
             << QStringList{"--times", "--utc", "2027-11-07T12:00", "--cities", "New York;Sydney"}
-            << true << qint64(1825588800000) << QStringList{"New York", "Sydney"};
-        QTest::newRow("bad moment")
-            << QStringList{"--times", "--utc", "tomorrow"} << false << qint64(-1) << QStringList{};
+            << true << QList<qint64>{1825588800000} << QStringList{"New York", "Sydney"};
+        QTest::newRow("several moments keep their order")
+            << QStringList{"--times",          "--utc", "2027-11-07T12:00", "--utc",
+                           "1970-01-01T00:00", "--utc", "2027-11-07T12:00"}
+            << true << QList<qint64>{1825588800000, 0, 1825588800000} << QStringList{};
+        QTest::newRow("bad moment") << QStringList{"--times", "--utc", "tomorrow"} << false
+                                    << QList<qint64>{} << QStringList{};
+        QTest::newRow("one bad moment among good ones")
+            << QStringList{"--times", "--utc", "2027-11-07T12:00", "--utc", "2027-13-01T00:00"}
+            << false << QList<qint64>{} << QStringList{};
         QTest::newRow("positional")
-            << QStringList{"--times", "Paris"} << false << qint64(-1) << QStringList{};
+            << QStringList{"--times", "Paris"} << false << QList<qint64>{} << QStringList{};
     }
     void timesRequests() {
         QFETCH(QStringList, arguments);
         QFETCH(bool, accepted);
-        QFETCH(qint64, utcMsecs);
+        QFETCH(QList<qint64>, moments);
         QFETCH(QStringList, cities);
         const ParsedCommand<TimesRequest> parsed =
             ParseTimesCommand(QStringList{"tempora"} + arguments);
@@ -92,7 +99,42 @@ private slots:
         QCOMPARE(parsed.problem.isEmpty(), accepted);
         if (!accepted)
             return;
-        QCOMPARE(parsed.request->utcMsecs.value_or(-1), utcMsecs);
+        QCOMPARE(QList<qint64>(parsed.request->moments.begin(), parsed.request->moments.end()),
+                 moments);
+        QCOMPARE(parsed.request->cities.value_or(QStringList{}), cities);
+    }
+
+    void sunArguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("julianDay"); // 0: none given
+        QTest::addColumn<QStringList>("cities");
+        // Julian day numbers from QDate's own epoch, checked by hand: 2026-06-21 is 2461213.
+        QTest::newRow("today, every city") << QStringList{"--sun"} << true << 0 << QStringList{};
+        QTest::newRow("a date and cities")
+            << QStringList{"--sun", "--date", "2026-06-21", "--cities", "Oslo; Tromso"} << true
+            << 2461213 << QStringList{"Oslo", "Tromso"};
+        QTest::newRow("no such day")
+            << QStringList{"--sun", "--date", "2026-02-30"} << false << 0 << QStringList{};
+        QTest::newRow("not a date")
+            << QStringList{"--sun", "--date", "21.6.2026"} << false << 0 << QStringList{};
+        QTest::newRow("date without its value")
+            << QStringList{"--sun", "--date"} << false << 0 << QStringList{};
+        QTest::newRow("a stray argument")
+            << QStringList{"--sun", "Oslo"} << false << 0 << QStringList{};
+    }
+    void sunArguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, accepted);
+        QFETCH(int, julianDay);
+        QFETCH(QStringList, cities);
+        const ParsedCommand<SunRequest> parsed =
+            ParseSunCommand(QStringList{"tempora"} + arguments);
+        QCOMPARE(parsed.request.has_value(), accepted);
+        QCOMPARE(parsed.problem.isEmpty(), accepted);
+        if (!accepted)
+            return;
+        QCOMPARE(parsed.request->julianDay.value_or(0), julianDay);
         QCOMPARE(parsed.request->cities.value_or(QStringList{}), cities);
     }
 };

@@ -1,9 +1,11 @@
-// The start-up's head start: the renderer handed over keeps its decoded images, so the
-// first pass only shades, and draws exactly what a renderer of its own would draw; one
-// made for other options, or without its images, is not handed over.
+// The start-up's head start: the renderer handed over keeps its decoded images and its
+// pass, made for the launch time, so the first tick may draw at once; a later pass only
+// shades, and draws exactly what a renderer of its own would draw; one made for other
+// options, or without its images, is not handed over.
 #include "clock.h"
 #include "earlyshading.h"
 #include "fakeclock.h"
+#include "sourcedir.h"
 
 #include <QTest>
 
@@ -11,8 +13,8 @@
 
 namespace {
 
-const QString kDay = QStringLiteral(TEMPORA_SOURCE_DIR "/assets/day.jpg");
-const QString kNight = QStringLiteral(TEMPORA_SOURCE_DIR "/assets/night.jpg");
+const QString kDay = SourcePath("/assets/day.jpg");
+const QString kNight = SourcePath("/assets/night.jpg");
 
 bool SamePixels(const Raster& a, const Raster& b) {
     return a.Width() == b.Width() && a.Height() == b.Height() && a.Stride() == b.Stride() &&
@@ -42,6 +44,37 @@ private slots:
         own.SetView(MapView::America);
         QVERIFY(own.RenderShadedMap(ready, later));
         QVERIFY(SamePixels(taken->ShadeRaster(), own.ShadeRaster()));
+    }
+
+    void handsOverThePassForTheLaunchTime() {
+        const FakeClock clock(EncodeDate(2026, 12, 14) + EncodeTime(2, 5, 0));
+        EarlyShading early(kDay, kNight, MapView::Europe, true);
+        QCOMPARE(early.ShadedFor(), Now() + kDisplayLead);
+        std::optional<ShadedMapRenderer> taken = early.Take(MapView::Europe, true);
+        QVERIFY(taken);
+
+        ShadedMapRenderer own(kDay, kNight);
+        bool ready = false;
+        QVERIFY(own.RenderShadedMap(ready, early.ShadedFor()));
+        QVERIFY(SamePixels(taken->ShadeRaster(), own.ShadeRaster()));
+        QVERIFY(SamePixels(taken->TurnedShade(), own.TurnedShade()));
+    }
+
+    // Seconds move the terminator by less than a pixel; minutes do not.
+    void passServesTheFirstTickOnlyWithinSeconds_data() {
+        QTest::addColumn<double>("secondsLater");
+        QTest::addColumn<bool>("serves");
+        QTest::newRow("same instant") << 0.0 << true;
+        QTest::newRow("a slow start") << 3.0 << true;
+        QTest::newRow("nine seconds") << 9.0 << true;
+        QTest::newRow("a minute") << 60.0 << false;
+        QTest::newRow("clock set back") << -3600.0 << false;
+    }
+    void passServesTheFirstTickOnlyWithinSeconds() {
+        QFETCH(double, secondsLater);
+        QFETCH(bool, serves);
+        const TDateTime launch = EncodeDate(2026, 12, 14) + EncodeTime(2, 5, 0);
+        QCOMPARE(EarlyPassServes(launch, launch + secondsLater * kOneSecond), serves);
     }
 
     void keepsItForOtherOptions_data() {

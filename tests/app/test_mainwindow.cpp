@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -54,6 +55,19 @@ private slots:
         Start();
         QVERIFY(QFile::exists(home_->filePath("data/LumenoWorldClock/citydata.dat")));
         QVERIFY(CityTable().size() >= 1000);
+    }
+
+    // Menu items and tool buttons of one command show its own picture, and no other's.
+    void commandsShowTheirOwnPictures() {
+        Start();
+        const auto picture = [](const QIcon& icon) { return icon.pixmap(34, 34).toImage(); };
+        const auto* analog = window_->findChild<QToolButton*>("btnAClock");
+        const auto* digital = window_->findChild<QToolButton*>("btnDigClock");
+        QVERIFY(analog && digital);
+        QVERIFY(!picture(analog->icon()).isNull());
+        QVERIFY(picture(analog->icon()) != picture(digital->icon()));
+        QCOMPARE(picture(window_->Actions().miAddAnalogClock->icon()), picture(analog->icon()));
+        QCOMPARE(picture(window_->Actions().miAddDigitalClock->icon()), picture(digital->icon()));
     }
 
     void windowSize_data() {
@@ -308,8 +322,8 @@ private slots:
     void mapTip_data() {
         QTest::addColumn<int>("lonWest");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("15 degrees away") << 5 << true;
-        QTest::newRow("16 degrees away") << 6 << false;
+        QTest::newRow("11.2 degrees of arc away") << 5 << true;
+        QTest::newRow("12.8 degrees of arc away") << 8 << false;
     }
     void mapTip() {
         QFETCH(int, lonWest);
@@ -322,8 +336,11 @@ private slots:
         SetCityTable({city});
         const QString tip = window_->MapTipText(400, 200); // latitude 0, longitude 0
         QCOMPARE(!tip.isEmpty(), shown);
-        if (shown)
+        if (shown) {
             QVERIFY(tip.startsWith("Nowhere, Sea\n"));
+            // Ten degrees north in the tropics: the sun rises and sets every day.
+            QVERIFY(tip.section(u'\n', -1).startsWith("Sunrise "));
+        }
     }
 };
 

@@ -11,8 +11,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -99,6 +101,29 @@ private slots:
         QVERIFY(host_.sizes >= 2); // each load sets the map size
     }
 
+    // The program makes the button row when the dialog first shows; what was set on
+    // Apply before then holds, and the row is inside the dialog.
+    void buttonRowMadeWhenShown() {
+        TWCSettings settings(host_, nullptr, TWCSettings::ButtonRow::WhenShown);
+        QCOMPARE(settings.FormCreate(), QString());
+        QVERIFY(!settings.findChild<QDialogButtonBox*>());
+        settings.cbShowBalloonClick(); // an edit: Apply is on
+        settings.show();
+        auto* row = settings.findChild<QDialogButtonBox*>();
+        QVERIFY(row);
+        QPushButton* apply = row->button(QDialogButtonBox::Apply);
+        QVERIFY(apply);
+        QVERIFY(apply->isEnabled());
+        QVERIFY(row->button(QDialogButtonBox::Ok) && row->button(QDialogButtonBox::Cancel));
+        QVERIFY(settings.rect().contains(row->geometry()));
+        settings.InitSettings();
+        QVERIFY(!apply->isEnabled());
+        settings.hide();
+        settings.show(); // one row, however often it shows
+        QCOMPARE(settings.findChildren<QDialogButtonBox*>().size(), 1);
+        settings.hide();
+    }
+
     void ninthBalloonCityRefused() {
         const QStringList eight{"Paris, France",          "London, England",
                                 "Tokyo, Japan",           "Sydney, Australia",
@@ -147,6 +172,69 @@ private slots:
         for (int i = 0; i < dialog.SelectedCities()->count(); ++i)
             chosen << dialog.SelectedCities()->item(i)->text();
         QCOMPARE(chosen, QStringList({"Lima, Peru", "Cairo, Egypt", "Oslo, Norway"}));
+    }
+
+    // The filter box narrows the available cities as the user types, without regard to
+    // case or accents, and by country; a city it hides is deselected and never added.
+    void addRemoveFilterBoxNarrowsTheCities_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("accents left out")
+            << "sao paulo" << QStringList{"São Paulo, Brazil"} << QStringList{"Sa'dah, Yemen"};
+        QTest::newRow("capitals") << "BOGOTA" << QStringList{"Bogotá, Colombia"}
+                                  << QStringList{"Paris, France"};
+        QTest::newRow("Reykjavik")
+            << "reykjavik" << QStringList{"Reykjavík, Iceland"} << QStringList{"Oslo, Norway"};
+        QTest::newRow("USA") << "usa" << QStringList{"Chicago, Illinois", "New York, New York"}
+                             << QStringList{"London, England", "London, Ontario"};
+        QTest::newRow("UK") << "uk"
+                            << QStringList{"London, England", "Edinburgh, Scotland",
+                                           "Cardiff, Wales"}
+                            << QStringList{"London, Ontario", "Chicago, Illinois"};
+    }
+    void addRemoveFilterBoxNarrowsTheCities() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        WriteRegStrings(SettingsKey, "Display Cities", {});
+        TfrmAddRemCity dialog;
+        dialog.show();
+        QListWidget* all = dialog.AvailableCities();
+        all->selectAll();
+        QTest::keyClicks(dialog.CityFilter(), typed);
+        QStringList visible;
+        for (int row = 0; row < all->count(); ++row) {
+            if (!all->item(row)->isHidden())
+                visible << all->item(row)->text();
+        }
+        for (const QString& name : shown)
+            QVERIFY2(visible.contains(name), qPrintable(name));
+        for (const QString& name : hidden)
+            QVERIFY2(!visible.contains(name), qPrintable(name));
+        dialog.btnAddClick();
+        QVERIFY(dialog.SelectedCities()->count() > 0);
+        for (int row = 0; row < dialog.SelectedCities()->count(); ++row)
+            QVERIFY(visible.contains(dialog.SelectedCities()->item(row)->text()));
+        dialog.CityFilter()->clear(); // every city again
+        for (int row = 0; row < all->count(); ++row)
+            QVERIFY(!all->item(row)->isHidden());
+    }
+
+    // The balloon page offers every city of the file, duplicates kept, sorted by name,
+    // after every load.
+    void balloonPageListsEveryCitySorted() {
+        TWCSettings settings(host_);
+        for (int load = 0; load < 2; ++load) {
+            QCOMPARE(settings.FormCreate(), QString());
+            auto* all = settings.findChild<QListWidget*>("lbAllCities2");
+            QCOMPARE(static_cast<std::size_t>(all->count()), CityTable().size());
+            QVERIFY(all->count() >= 1000);
+            for (int i = 1; i < all->count(); ++i)
+                QVERIFY2(all->item(i - 1)->text().compare(all->item(i)->text()) <= 0,
+                         qPrintable(all->item(i)->text()));
+            QVERIFY(all->isSortingEnabled());
+        }
     }
 
     // Rows sorted by city whatever the file order; times in the stored map format.

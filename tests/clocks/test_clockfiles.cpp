@@ -129,6 +129,56 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+void Touch(const QString& path) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+template <class Entry> QList<Entry*> Pointers(std::vector<Entry>& clocks) {
+    QList<Entry*> list;
+    for (Entry& clock : clocks)
+        list.append(&clock);
+    return list;
+}
+
+// `count` clocks of one kind, each its own city, written as the program writes them.
+template <class Entry>
+QByteArray ManyClocks(int count, Entry sample,
+                      QByteArray (*bytes)(const QList<Entry*>&, const QString&,
+                                          const UnopenedClocks&)) {
+    std::vector<Entry> clocks(std::size_t(count), sample);
+    for (int i = 0; i < count; ++i)
+        clocks[std::size_t(i)].cityname = QStringLiteral("City %1").arg(i);
+    return bytes(Pointers(clocks), {}, {});
+}
+
+// Reads a file of `count` clocks, then saves what was opened with what was not: the file
+// must come out as it went in, with the first kMaxOpenClocks opened.
+template <class Entry>
+void OpensTheFirstAndKeepsTheRest(
+    int count, Entry sample, ClockListContents<Entry> (*load)(const QString&, const QString&),
+    QByteArray (*bytes)(const QList<Entry*>&, const QString&, const UnopenedClocks&),
+    QString (*save)(const QString&, const QList<Entry*>&, const QString&, const UnopenedClocks&)) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("clocks.dat"));
+    const QByteArray original = ManyClocks(count, sample, bytes);
+    WriteFile(path, original);
+    auto read = load(path, {});
+    QCOMPARE(read.error, QString());
+    const std::size_t opened = std::min(std::size_t(count), kMaxOpenClocks);
+    QCOMPARE(read.clocks.size(), opened);
+    QCOMPARE(read.unopened.size(), std::size_t(count) - opened);
+    QCOMPARE(read.clocks.back().cityname, QStringLiteral("City %1").arg(opened - 1));
+    QCOMPARE(save(path, Pointers(read.clocks), {}, read.unopened), QString());
+    QCOMPARE(ReadFile(path), original);
+}
+
 } // namespace
 
 class TestClockFiles : public QObject {
@@ -475,6 +525,168 @@ private slots:
         const QString blocker = dir.filePath(QStringLiteral("file"));
         WriteFile(blocker, "x");
         QVERIFY(!SaveAClockList(blocker + QStringLiteral("/aclocks.dat"), {}).isEmpty());
+    }
+
+    // A file of thousands of clocks once opened a window for each, for a minute. The
+    // first kMaxOpenClocks of a kind open; the others stay in the file, saved back as
+    // they were.
+    void manyClocksOpenTheFirstAndKeepTheRest_data() {
+        QTest::addColumn<bool>("digital");
+        QTest::addColumn<int>("count");
+        QTest::newRow("3,000 digital") << true << 3000;
+        QTest::newRow("3,000 analog") << false << 3000;
+        QTest::newRow("one past the limit") << false << 65;
+        QTest::newRow("at the limit") << true << 64;
+    }
+    void manyClocksOpenTheFirstAndKeepTheRest() {
+        QFETCH(bool, digital);
+        QFETCH(int, count);
+        if (digital)
+            OpensTheFirstAndKeepsTheRest<TDClockInfo>(count, DigitalSample(), LoadDClockList,
+                                                      DClockListBytes, SaveDClockList);
+        else
+            OpensTheFirstAndKeepsTheRest<TAClockInfo>(count, AnalogSample(), LoadAClockList,
+                                                      AClockListBytes, SaveAClockList);
+    }
+
+    // What a later version may add to a clock stays with the clocks not opened.
+    void unopenedClocksKeepElementsThisVersionDoesNotKnow() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dclocks.dat"));
+        QByteArray bytes = ManyClocks(kMaxOpenClocks + 1, DigitalSample(), DClockListBytes);
+        const qsizetype lastEnd = bytes.lastIndexOf("</dclock>");
+        bytes.insert(lastEnd, "<future>&lt;kept&gt;</future>\r\n");
+        WriteFile(path, bytes);
+        auto read = LoadDClockList(path);
+        QCOMPARE(read.unopened.size(), std::size_t(1));
+        QCOMPARE(SaveDClockList(path, Pointers(read.clocks), {}, read.unopened), QString());
+        QCOMPARE(ReadFile(path), bytes);
+    }
+
+    // What is not a list of clocks reads as none (or as the clocks it does hold) and says
+    // so, so that the file is kept before anything rewrites it. Elements read as blank
+    // clocks once, and the file was rewritten without them.
+    void aFileThatIsNoListOfClocks_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("clocks");
+        QTest::addColumn<bool>("damaged");
+        TAClockInfo clock = AnalogSample();
+        const QByteArray one = AClockListBytes({&clock});
+        QTest::newRow("nested 200,000 deep")
+            << QByteArray("<aclocks>") + QByteArray("<a>").repeated(200000) +
+                   QByteArray("</a>").repeated(200000) + "</aclocks>"
+            << 0 << true;
+        QTest::newRow("nested under another root")
+            << QByteArray("<a>").repeated(1000) + QByteArray("</a>").repeated(1000) << 0 << true;
+        QTest::newRow("stray elements only")
+            << QByteArray("<aclocks><note>keep me</note><note/></aclocks>") << 0 << true;
+        QTest::newRow("a stray element among clocks")
+            << QByteArray(one).replace("</aclocks>", "<note>keep me</note></aclocks>") << 1 << true;
+        QTest::newRow("another root with no clocks")
+            << QByteArray("<html>some text</html>") << 0 << true;
+        QTest::newRow("the other kind's file") << QByteArray("<dclocks></dclocks>") << 0 << true;
+        // Lists of clocks, empty ones too, are no damage.
+        QTest::newRow("empty list") << QByteArray("<aclocks>\r\n</aclocks>") << 0 << false;
+        QTest::newRow("empty root element") << QByteArray("<aclocks/>") << 0 << false;
+        QTest::newRow("a blank clock of our name")
+            << QByteArray("<aclocks><aclock/></aclocks>") << 1 << false;
+        QTest::newRow("clocks under another root")
+            << QByteArray(one).replace("aclocks>", "list>") << 1 << false;
+    }
+    void aFileThatIsNoListOfClocks() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, clocks);
+        QFETCH(bool, damaged);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("aclocks.dat"));
+        WriteFile(path, bytes);
+        const auto read = LoadAClockList(path);
+        QCOMPARE(read.clocks.size(), std::size_t(clocks));
+        QCOMPARE(read.error.contains("not a list of clocks"), damaged);
+        QCOMPARE(read.error.isEmpty(), !damaged);
+        QVERIFY(!read.unread);
+    }
+
+    // A skin of the installation is named by its file name alone, so the clocks keep
+    // their skins wherever the program is installed next; any other skin by its path.
+    void skinsOfTheInstallationAreStoredByFileName_data() {
+        QTest::addColumn<bool>("digital");
+        QTest::addColumn<QString>("themeFile"); // below the program folder "/opt/tempora/"
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("analog") << false << "/opt/tempora/askins/Blue Steel 1.png"
+                                << QByteArray("Blue Steel 1.png");
+        QTest::newRow("digital") << true << "/opt/tempora/dskins/Fire Brick.bmp"
+                                 << QByteArray("Fire Brick.bmp");
+        QTest::newRow("a skin of the user's own")
+            << false << "/home/me/skins/Mine.png" << QByteArray("/home/me/skins/Mine.png");
+        QTest::newRow("the other kind's folder") << true << "/opt/tempora/askins/Black.bmp"
+                                                 << QByteArray("/opt/tempora/askins/Black.bmp");
+        QTest::newRow("a folder below the skins")
+            << false << "/opt/tempora/askins/small/Wooden.png"
+            << QByteArray("/opt/tempora/askins/small/Wooden.png");
+        QTest::newRow("no skin") << true << "" << QByteArray("");
+    }
+    void skinsOfTheInstallationAreStoredByFileName() {
+        QFETCH(bool, digital);
+        QFETCH(QString, themeFile);
+        QFETCH(QByteArray, stored);
+        const QString program = QStringLiteral("/opt/tempora/");
+        TAClockInfo analog = AnalogSample();
+        TDClockInfo digitalClock = DigitalSample();
+        analog.ThemeFile = digitalClock.ThemeFile = themeFile;
+        const QByteArray bytes = digital ? DClockListBytes({&digitalClock}, program)
+                                         : AClockListBytes({&analog}, program);
+        QVERIFY2(bytes.contains("<themefile>" + stored + "</themefile>"), bytes.constData());
+    }
+
+    // Clock files from before name the skins by the folder the program ran from, and a
+    // program moved or installed anew no longer has that folder: the skin is found by its
+    // file name among the installed skins. Files of either form read the same.
+    void skinsAreFoundAfterAMove_data() {
+        QTest::addColumn<bool>("digital");
+        QTest::addColumn<QString>("stored"); // "@" stands for the installed program folder
+        QTest::addColumn<QString>("themeFile");
+        QTest::newRow("analog, by file name") << false << "Blue Steel 1.png"
+                                              << "@askins/Blue Steel 1.png";
+        QTest::newRow("digital, by file name") << true << "Fire Brick.bmp"
+                                               << "@dskins/Fire Brick.bmp";
+        QTest::newRow("analog, in the installation") << false << "@askins/Blue Steel 1.png"
+                                                     << "@askins/Blue Steel 1.png";
+        QTest::newRow("analog, moved") << false << "/old/place/askins/Blue Steel 1.png"
+                                       << "@askins/Blue Steel 1.png";
+        QTest::newRow("digital, moved") << true << "/old/place/dskins/Fire Brick.bmp"
+                                        << "@dskins/Fire Brick.bmp";
+        QTest::newRow("analog, from Windows")
+            << false << "C:\\Program Files\\LumenoWorldClock\\askins\\Blue Steel 1.png"
+            << "@askins/Blue Steel 1.png";
+        QTest::newRow("a skin not installed") << false << "/old/place/askins/Gone.png"
+                                              << "/old/place/askins/Gone.png";
+        QTest::newRow("a skin of the user's own, there") << false << "@mine/Mine.png"
+                                                         << "@mine/Mine.png";
+    }
+    void skinsAreFoundAfterAMove() {
+        QFETCH(bool, digital);
+        QFETCH(QString, stored);
+        QFETCH(QString, themeFile);
+        QTemporaryDir dir;
+        const QString program = dir.path() + u'/';
+        Touch(program + QStringLiteral("askins/Blue Steel 1.png"));
+        Touch(program + QStringLiteral("dskins/FireBrick.bmp"));
+        Touch(program + QStringLiteral("mine/Mine.png"));
+        stored.replace(u'@', program);
+        themeFile.replace(u'@', program);
+        const QString path = dir.filePath(QStringLiteral("clocks.dat"));
+        TAClockInfo analog = AnalogSample();
+        TDClockInfo digitalClock = DigitalSample();
+        analog.ThemeFile = digitalClock.ThemeFile = stored;
+        WriteFile(path, digital ? DClockListBytes({&digitalClock}) : AClockListBytes({&analog}));
+        const QString read = digital ? LoadDClockList(path, program).clocks.at(0).ThemeFile
+                                     : LoadAClockList(path, program).clocks.at(0).ThemeFile;
+        QCOMPARE(read, themeFile);
+        // Without the installation's folder the path is taken as it stands.
+        const QString asStored = digital ? LoadDClockList(path).clocks.at(0).ThemeFile
+                                         : LoadAClockList(path).clocks.at(0).ThemeFile;
+        QCOMPARE(asStored, stored);
     }
 
     void textsWithoutXmlMeaningAreDropped() {

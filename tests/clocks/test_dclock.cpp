@@ -6,6 +6,7 @@
 #include "untDClock.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace TestSkins;
 
@@ -158,6 +161,20 @@ private slots:
         QCOMPARE(window->mask(), QRegion(1, 1, 140, 80));
         QCOMPARE(window->TimeLabel()->text(), QStringLiteral("12:30:00 AM"));
         QTRY_COMPARE(messages.messages.size(), 1);
+    }
+
+    // A clock file may name any path as the skin: a pipe there once blocked the program.
+    void aBitmapThatMustNotBeReadGivesAPlainFace() {
+        MessageCatcher messages;
+        QTemporaryDir elsewhere;
+        const QString pipe = elsewhere.filePath("Pipe.bmp");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        TDClockInfo info = DigitalClock(folder_);
+        info.ThemeFile = pipe;
+        TfrmDClock* window = Make(info);
+        QCOMPARE(window->Image()->size(), QSize(140, 80));
+        QTRY_COMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.messages.first().text.contains(pipe));
     }
 
     void opacity60Is153() {

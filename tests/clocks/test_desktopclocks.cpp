@@ -4,6 +4,7 @@
 #include "datelocale.h"
 #include "desktopclocks.h"
 #include "fakeclock.h"
+#include "savefailures.h"
 #include "settingsvalues.h"
 #include "testskins.h"
 #include "untAnaClock.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/stat.h>
@@ -46,6 +48,16 @@ private:
         for (TDClockInfo& clock : clocks)
             list.append(&clock);
         QCOMPARE(SaveDClockList(DFile(), list), QString());
+    }
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+    static void Write(const QString& path, const QByteArray& bytes) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
     }
     TAClockInfo Analog(const QString& city, int x, int y) {
         TAClockInfo clock = AnalogClock(folder_);
@@ -313,6 +325,112 @@ private slots:
         QCOMPARE(LoadAClockList(AFile()).clocks.size(), std::size_t(1));
     }
 
+    // 3,000 digital clocks once opened windows for a minute. The first ones open, the
+    // message names the others, and they stay in the file through every save.
+    void aFileOfThousandsOfClocksOpensTheFirst() {
+        MessageCatcher messages;
+        QList<TDClockInfo> many;
+        for (int i = 0; i < 3000; ++i) {
+            many.append(DigitalClock(folder_));
+            many.last().cityname = QStringLiteral("City %1").arg(i);
+        }
+        QList<TDClockInfo*> list;
+        for (TDClockInfo& clock : many)
+            list.append(&clock);
+        QCOMPARE(SaveDClockList(DFile(), list, folder_), QString()); // as this version saves
+        const QByteArray before = Read(DFile());
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        QCOMPARE(clocks->DClockList().size(), qsizetype(kMaxOpenClocks));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].kind, ClockMessageKind::Information);
+        QVERIFY2(messages.messages[0].text.contains("holds 3000 clocks") &&
+                     messages.messages[0].text.contains("the other 2936 are not opened"),
+                 qPrintable(messages.messages[0].text));
+        clocks->SaveAll();
+        QCOMPARE(Read(DFile()), before);
+
+        TDClockInfo lima = DigitalClock(folder_);
+        lima.cityname = QStringLiteral("Lima, Peru");
+        clocks->AddDigitalClock(lima);
+        clocks->DClockList()[0]->frmsrc->Menu().miRemove->trigger();
+        const auto after = LoadDClockList(DFile());
+        QCOMPARE(after.clocks.size() + after.unopened.size(), std::size_t(3000));
+        QCOMPARE(after.clocks[0].cityname, QStringLiteral("City 1"));
+        QCOMPARE(after.clocks.back().cityname, QStringLiteral("Lima, Peru"));
+        const ClockFileEntry& last = after.unopened.back();
+        QVERIFY(std::any_of(last.begin(), last.end(), [](const ClockFileElement& element) {
+            return element.name == "cityname" && element.text == QStringLiteral("City 2999");
+        }));
+    }
+
+    // What is not a list of clocks was read as one blank clock and rewritten at once,
+    // with no copy. It is kept as it was before the first save replaces it.
+    void aFileThatIsNoListOfClocksIsKeptBeforeItIsRewritten_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("nested 200,000 deep")
+            << QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000);
+        QTest::newRow("stray elements") << QByteArray("<aclocks><note>mine</note></aclocks>");
+        QTest::newRow("another root") << QByteArray("<notes>mine</notes>");
+    }
+    void aFileThatIsNoListOfClocksIsKeptBeforeItIsRewritten() {
+        QFETCH(QByteArray, bytes);
+        MessageCatcher messages;
+        Write(AFile(), bytes);
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        QCOMPARE(clocks->AClockList().size(), 0);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].kind, ClockMessageKind::Error);
+        QVERIFY2(messages.messages[0].text.contains("not a list of clocks"),
+                 qPrintable(messages.messages[0].text));
+        const QString copy = AFile() + QStringLiteral(".damaged");
+        QVERIFY(messages.messages[0].text.contains(copy));
+        QCOMPARE(Read(copy), bytes);
+        clocks->AddAnalogClock(Analog("Tokyo, Japan", 300, 200));
+        QCOMPARE(LoadAClockList(AFile()).clocks.size(), std::size_t(1));
+        QCOMPARE(Read(copy), bytes);
+    }
+
+    // Clock files from before name each skin by the folder the program ran from. Moved or
+    // installed anew, the program finds the skins by their file names, and from the next
+    // save on names them so; a version that reads a skin's full path still finds it.
+    void clocksKeepTheirSkinsWhenTheProgramMoves() {
+        QTemporaryDir place;
+        const QString before = place.filePath("before/");
+        const QString after = place.filePath("after/");
+        TestSkins::Write(before);
+        data_ = place.filePath("data/");
+        WriteAnalog({AnalogClock(before)});
+        WriteDigital({DigitalClock(before)});
+        QVERIFY(QDir().rename(before, after));
+
+        auto clocks = std::make_unique<DesktopClocks>(nullptr, ClockFolders{data_, after});
+        clocks->LoadAndShow();
+        TfrmAnaClock* analog = clocks->AClockList()[0]->frmsrc.get();
+        QCOMPARE(clocks->AClockList()[0]->ThemeFile, after + "askins/Blue Steel 1.png");
+        QVERIFY(Near(analog->grab().toImage().pixelColor(60, 140), TestSkins::kSteelFace));
+        QVERIFY(Near(clocks->DClockList()[0]->frmsrc->grab().toImage().pixelColor(3, 75),
+                     TestSkins::kSkyBlue));
+        clocks->SaveAll();
+        clocks.reset();
+        QVERIFY(Read(AFile()).contains("<themefile>Blue Steel 1.png</themefile>"));
+        QVERIFY(Read(DFile()).contains("<themefile>Sky Blue.bmp</themefile>"));
+
+        // Read as a version that takes the stored name as it is.
+        TfrmAnaClock window(after);
+        window.Configure(LoadAClockList(AFile()).clocks.at(0));
+        window.SetClockData();
+        window.SetTheme();
+        window.SetStartClock(true);
+        window.show();
+        QVERIFY(Near(window.grab().toImage().pixelColor(60, 140), TestSkins::kSteelFace));
+        TfrmDClock digital(after);
+        digital.Configure(LoadDClockList(DFile()).clocks.at(0));
+        digital.show();
+        QVERIFY(Near(digital.grab().toImage().pixelColor(3, 75), TestSkins::kSkyBlue));
+    }
+
     void missingSkinFiles() {
         auto clocks = Clocks();
         QVERIFY(clocks->MissingSkinFiles().isEmpty());
@@ -322,7 +440,7 @@ private slots:
     }
 
     void aSaveThatFailsIsReportedOnce() {
-        MessageCatcher messages;
+        SaveFailureCatcher messages;
         QDir().mkpath(folder_);
         QFile blocker(folder_ + QStringLiteral("blocked"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -332,8 +450,28 @@ private slots:
         clocks->LoadAndShow();
         clocks->AddAnalogClock(Analog("Tokyo, Japan", 300, 200));
         clocks->AClockList()[0]->frmsrc->Menu().miHideAMPM->trigger();
+        clocks->AClockList()[0]->frmsrc->Menu().miHideAMPM->trigger();
         QCOMPARE(messages.messages.size(), 1);
-        QCOMPARE(messages.messages[0].kind, ClockMessageKind::Error);
+        QVERIFY(messages.messages[0].contains("blocked"));
+    }
+
+    // A change that could not be saved is saved at the end when there is room again.
+    void aFailedSaveIsTriedAgainAtTheEnd() {
+        SaveFailureCatcher messages;
+        QDir().mkpath(folder_);
+        const QString blocked = folder_ + QStringLiteral("blocked");
+        QFile blocker(blocked);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        data_ = blocked + u'/';
+        {
+            auto clocks = Clocks();
+            clocks->LoadAndShow();
+            clocks->AddAnalogClock(Analog("Tokyo, Japan", 300, 200));
+            QCOMPARE(messages.messages.size(), 1);
+            QVERIFY(QFile::remove(blocked));
+        }
+        QCOMPARE(LoadAClockList(AFile()).clocks.size(), std::size_t(1));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "analogskin.h"
 #include "digitalskin.h"
 #include "skinfiles.h"
+#include "sourcedir.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -12,7 +13,7 @@
 // theme a menu offers has its section, its faces at the sizes the clock takes, and the
 // images its section names.
 namespace {
-const QString kProgramFolder = QStringLiteral(TEMPORA_SOURCE_DIR "/assets/");
+const QString kProgramFolder = SourcePath("/assets/");
 
 QSize ImageSize(const QString& path) {
     return QImageReader(path).size();

@@ -33,6 +33,21 @@ CityDocument::Values Values(const QString& name, const QString& offset = "+1") {
     return {name, offset, "2", "48", "1", "5", "7", "3", "5", "7", "10"};
 }
 
+CityDocument::Values Positioned(const QString& name, const QString& latitude,
+                                const QString& longitude, const QString& zone = {}) {
+    CityDocument::Values values = Values(name);
+    values[std::size_t(CityDocument::Field::Zone)] = zone;
+    values[std::size_t(CityDocument::Field::Latitude)] = latitude;
+    values[std::size_t(CityDocument::Field::Longitude)] = longitude;
+    return values;
+}
+
+// A city of CityXml with `extra` children after the others, where newer writers put the
+// decimal position.
+QString CityXmlWith(const QString& extra, const QString& lon, const QString& lat) {
+    return CityXml("C", "0", lon, lat).replace("</city>", extra + "</city>");
+}
+
 } // namespace
 
 class TestCityData : public QObject {
@@ -130,10 +145,124 @@ private slots:
         const QString path = WriteCities(CityXml("C", "0", lon, lat));
         const TCityItem reader = LoadCityData(path).cities.at(0);
         const TCityItem manager = LoadCityData(path, LongitudeSign::AsStored).cities.at(0);
-        QCOMPARE(reader.lon, readerLon);
+        QCOMPARE(reader.lon, double(readerLon));
+        QCOMPARE(manager.lon, double(managerLon));
+        QCOMPARE(reader.lat, double(readLat));
+        QCOMPARE(manager.lat, double(readLat));
+    }
+
+    // The decimal position wins where it is a number; anything else leaves the whole
+    // degrees, which every writer puts beside it, so a damaged value loses no city.
+    void decimalPositions_data() {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("lon");
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<double>("managerLon");
+        QTest::addColumn<double>("readLat");
+        const QString both = "<latitude>%1</latitude><longitude>%2</longitude>";
+        QTest::newRow("west and north") << both.arg("51.5074", "-0.1278") << "0"
+                                        << "52" << -0.1278 << 51.5074;
+        QTest::newRow("east and south") << both.arg("-33.8688", "151.2093") << "151"
+                                        << "-34" << 151.2093 << -33.8688;
+        QTest::newRow("signs and blanks") << both.arg(" +64.15 ", "-21.95") << "-22"
+                                          << "64" << -21.95 << 64.15;
+        QTest::newRow("no decimals") << ""
+                                     << "-74"
+                                     << "41" << -74.0 << 41.0;
+        QTest::newRow("only a latitude") << "<latitude>40.71</latitude>"
+                                         << "-74"
+                                         << "41" << -74.0 << 40.71;
+        QTest::newRow("empty") << both.arg("", " ") << "-74"
+                               << "41" << -74.0 << 41.0;
+        QTest::newRow("not numbers") << both.arg("north", "5,5") << "-74"
+                                     << "41" << -74.0 << 41.0;
+        QTest::newRow("not finite") << both.arg("nan", "inf") << "-74"
+                                    << "41" << -74.0 << 41.0;
+        QTest::newRow("beyond a double") << both.arg("1e999", "-1e999") << "-74"
+                                         << "41" << -74.0 << 41.0;
+        QTest::newRow("trailing junk") << both.arg("40.7N", "74.0W") << "-74"
+                                       << "41" << -74.0 << 41.0;
+        QTest::newRow("the later of two") << both.arg("1.5", "2.5") + both.arg("3.5", "x") << "-74"
+                                          << "41" << -74.0 << 3.5;
+    }
+    void decimalPositions() {
+        QFETCH(QString, extra);
+        QFETCH(QString, lon);
+        QFETCH(QString, lat);
+        QFETCH(double, managerLon);
+        QFETCH(double, readLat);
+        const QString path = WriteCities(CityXmlWith(extra, lon, lat));
+        const TCityItem reader = LoadCityData(path).cities.at(0);
+        const TCityItem manager = LoadCityData(path, LongitudeSign::AsStored).cities.at(0);
+        QCOMPARE(reader.lon, -managerLon); // the readers' longitude is west positive
         QCOMPARE(manager.lon, managerLon);
         QCOMPARE(reader.lat, readLat);
         QCOMPARE(manager.lat, readLat);
+    }
+
+    // The range is checked on the position used: decimals past a pole or the date line
+    // leave the city out however its whole degrees read, and decimals within the range
+    // keep it.
+    void decimalPositionsOutOfRange_data() {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<QString>("problem");
+        const QString both = "<latitude>%1</latitude><longitude>%2</longitude>";
+        QTest::newRow("latitude 90") << both.arg("90", "0") << "90"
+                                     << "";
+        QTest::newRow("latitude 90.5") << both.arg("90.5", "0") << "90"
+                                       << "latitude 90.5";
+        QTest::newRow("longitude -180.01") << both.arg("0", "-180.01") << "0"
+                                           << "longitude -180.01";
+        QTest::newRow("whole degrees past, decimals within") << both.arg("89.9", "0") << "91"
+                                                             << "";
+    }
+    void decimalPositionsOutOfRange() {
+        QFETCH(QString, extra);
+        QFETCH(QString, lat);
+        QFETCH(QString, problem);
+        QStringList skipped;
+        CityDocument doc;
+        QCOMPARE(doc.Load(WriteCities(CityXmlWith(extra, "0", lat))),
+                 CityDocument::LoadStatus::Loaded);
+        const std::vector<TCityItem> cities = doc.Cities(LongitudeSign::AsStored, &skipped);
+        QCOMPARE(cities.size(), std::size_t(problem.isEmpty() ? 1 : 0));
+        QCOMPARE(skipped, problem.isEmpty() ? QStringList() : QStringList{"C (" + problem + ")"});
+    }
+
+    // The decimals are written after the zone, read back as written, and an empty one
+    // is no element at all: the city then reads its whole degrees.
+    void decimalPositionsSaveAndLoad() {
+        const QString path = dir_.filePath("positions.dat");
+        CityDocument doc;
+        doc.Append(Positioned("London, England", "51.5074", "-0.1278", "Europe/London"));
+        doc.Append(Positioned("Old, A", "", ""));
+        QCOMPARE(doc.Save(path), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        const qsizetype zone = text.indexOf("<zone>Europe/London</zone>");
+        const qsizetype latitude = text.indexOf("<latitude>51.5074</latitude>");
+        const qsizetype longitude = text.indexOf("<longitude>-0.1278</longitude>");
+        QVERIFY(zone > 0 && latitude > zone && longitude > latitude);
+        QCOMPARE(text.count("<latitude>"), 1);
+
+        const std::vector<TCityItem> cities = LoadCityData(path).cities;
+        QCOMPARE(cities.at(0).lat, 51.5074);
+        QCOMPARE(cities.at(0).lon, 0.1278);
+        QCOMPARE(cities.at(1).lat, 48.0);
+        QCOMPARE(cities.at(1).lon, -2.0);
+        CityDocument reread;
+        QCOMPARE(reread.Load(path), CityDocument::LoadStatus::Loaded);
+        QCOMPARE(reread.CityTexts(), doc.CityTexts());
+
+        // Emptied, the decimals go, as an emptied zone does.
+        QVERIFY(reread.UpdateFirst("London, England", Positioned("London, England", "", "")));
+        QCOMPARE(reread.Save(path), QString());
+        QCOMPARE(LoadCityData(path).cities.at(0).lat, 48.0);
+        QFile emptied(path);
+        QVERIFY(emptied.open(QIODevice::ReadOnly));
+        QVERIFY(!emptied.readAll().contains("<latitude>"));
     }
 
     void wholeNumbersOnlyForRuleFields() {
@@ -153,7 +282,7 @@ private slots:
             "<dow1>7</dow1><lat>59</lat><lat>60</lat></city>");
         const TCityItem city = LoadCityData(path).cities.at(0);
         QCOMPARE(city.month1, 0);
-        QCOMPARE(city.lat, 60);
+        QCOMPARE(city.lat, 60.0);
         const double july = EncodeDate(2024, 7, 1);
         QCOMPARE(ApplyDaylightSaving(city, july), july); // incomplete rule: no shift
     }
@@ -175,6 +304,32 @@ private slots:
         const CityLoadResult result = LoadCityData(Write(content, "bad.dat"));
         QVERIFY(result.cities.empty());
         QVERIFY(result.error.contains("bad.dat"));
+    }
+
+    void aTextSplitByMarkupReadsWholeAndSavesAsRead_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("processing instruction") << "Abidjan, <?x y?>C\u00f4te d'Ivoire";
+        QTest::newRow("comment") << "Abidjan, <!-- old -->C\u00f4te d'Ivoire";
+        QTest::newRow("character data") << "Abidjan, <![CDATA[C\u00f4te]]> d'Ivoire";
+    }
+    void aTextSplitByMarkupReadsWholeAndSavesAsRead() {
+        QFETCH(QString, name);
+        const QString whole = u"Abidjan, C\u00f4te d'Ivoire"_qs;
+        const QString path = WriteCities(CityXml(name));
+        QCOMPARE(LoadCityData(path).cities.at(0).name, whole);
+
+        CityDocument document;
+        QCOMPARE(document.Load(path), CityDocument::LoadStatus::Loaded);
+        QCOMPARE(document.CityTexts().at(0)[0], whole);
+        QVERIFY(document.Save(path).isEmpty());
+        CityDocument reread;
+        QCOMPARE(reread.Load(path), CityDocument::LoadStatus::Loaded);
+        QCOMPARE(reread.CityTexts(), document.CityTexts());
+
+        // An edited name replaces every piece of the old one.
+        QVERIFY(reread.UpdateFirst(whole, Values(u"Yamoussoukro, C\u00f4te d'Ivoire"_qs)));
+        QVERIFY(reread.Save(path).isEmpty());
+        QCOMPARE(LoadCityData(path).cities.at(0).name, u"Yamoussoukro, C\u00f4te d'Ivoire"_qs);
     }
 
     void byteOrderMarkAndUtf8Names() {
@@ -201,7 +356,7 @@ private slots:
         TMapCityTable table;
         FillDisplayTable({"Paris, France", "", "London, England"}, cities, table);
         QCOMPARE(table[0].name, QString("Paris"));
-        QCOMPARE(table[0].lon, -2);
+        QCOMPARE(table[0].lon, -2.0);
         QCOMPARE(table[1].name, QString("Paris"));
         QCOMPARE(table[1].tzd, 1.0 / 24);
         QCOMPARE(table[2].name, QString("London"));
@@ -270,7 +425,7 @@ private slots:
         QCOMPARE(cities[0].month1, 10);
         QCOMPARE(cities[1].tzd, 2.0 / 24);
         QCOMPARE(cities[2].name, QString("New & <Old>, C"));
-        QCOMPARE(cities[2].lon, -2);
+        QCOMPARE(cities[2].lon, -2.0);
 
         CityDocument reread;
         QCOMPARE(reread.Load(saved), CityDocument::LoadStatus::Loaded);

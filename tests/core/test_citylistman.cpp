@@ -1,5 +1,6 @@
 // The City and Time Zone Manager on a city file in a temporary folder.
 #include "citydata.h"
+#include "filesizelimit.h"
 #include "untCityListMan.h"
 
 #include <QApplication>
@@ -196,7 +197,7 @@ private slots:
         QCOMPARE(cities.size(), std::size_t(2));
         QCOMPARE(cities[1].name, QString("Mumbai, India"));
         QCOMPARE(cities[1].tzd, 5.5 / 24);
-        QCOMPARE(cities[1].lon, 73);
+        QCOMPARE(cities[1].lon, 73.0);
     }
 
     void checksComeInOrderWithTheirMessages_data() {
@@ -209,6 +210,12 @@ private slots:
             << QStringList{"A, B", "1", "4,5", "x"} << "Please enter correct Longitude!";
         QTest::newRow("latitude") << QStringList{"A, B", "1", "4", "lat"}
                                   << "Please enter correct Latitude!";
+        QTest::newRow("longitude past the date line")
+            << QStringList{"A, B", "1", "-180.5", "91.5"} << "Please enter correct Longitude!";
+        QTest::newRow("latitude past the pole")
+            << QStringList{"A, B", "1", "4", "91.5"} << "Please enter correct Latitude!";
+        QTest::newRow("latitude past the south pole")
+            << QStringList{"A, B", "1", "4", "-90.01"} << "Please enter correct Latitude!";
     }
     void checksComeInOrderWithTheirMessages() {
         QFETCH(QStringList, fields);
@@ -222,6 +229,85 @@ private slots:
         QCOMPARE(box.title, QString("Warning"));
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(form.lvCity->rowCount(), 1);
+    }
+
+    // The position is written as typed in the decimal elements, with whole degrees rounded
+    // half to even beside them for older readers; the list shows the decimals.
+    void positionsAreWrittenAsTyped_data() {
+        QTest::addColumn<QString>("lon");
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<double>("readLon");
+        QTest::addColumn<double>("readLat");
+        QTest::addColumn<QString>("shownLon");
+        QTest::addColumn<QString>("wholeLon");
+        QTest::addColumn<QString>("wholeLat");
+        QTest::newRow("London") << "-0.13"
+                                << "51.51" << -0.13 << 51.51 << "-0.13"
+                                << "0"
+                                << "52";
+        QTest::newRow("blanks and a plus") << " +151.2093 "
+                                           << "-33.8688" << 151.2093 << -33.8688 << "151.2093"
+                                           << "151"
+                                           << "-34";
+        QTest::newRow("ties to even") << "2.5"
+                                      << "-0.5" << 2.5 << -0.5 << "2.5"
+                                      << "2"
+                                      << "0";
+        QTest::newRow("date line and pole") << "-180"
+                                            << "90" << -180.0 << 90.0 << "-180"
+                                            << "-180"
+                                            << "90";
+    }
+    void positionsAreWrittenAsTyped() {
+        QFETCH(QString, lon);
+        QFETCH(QString, lat);
+        QFETCH(double, readLon);
+        QFETCH(double, readLat);
+        QFETCH(QString, shownLon);
+        QFETCH(QString, wholeLon);
+        QFETCH(QString, wholeLat);
+        WriteCities(CityXml("Paris, France"));
+        TfrmCityListMan form(nullptr, Path());
+        Enter(form, "Xy, Z", "+1", lon, lat);
+        QCOMPARE(ClickAnswering(form.btnNew), QString());
+        QCOMPARE(form.lvCity->item(1, 2)->text(), shownLon);
+        const TCityItem city = FileCitiesAfterSave(form).at(1);
+        QCOMPARE(city.lon, readLon);
+        QCOMPARE(city.lat, readLat);
+        const QByteArray bytes = FileBytes();
+        QVERIFY(bytes.contains("<longitude>" + lon.trimmed().toUtf8() + "</longitude>"));
+        QVERIFY(bytes.contains("<latitude>" + lat.toUtf8() + "</latitude>"));
+        QVERIFY(bytes.contains("<lon>" + wholeLon.toUtf8() + "</lon>"));
+        QVERIFY(bytes.contains("<lat>" + wholeLat.toUtf8() + "</lat>"));
+    }
+
+    // A city of an older file lists its whole degrees and gains decimals when updated.
+    void anOlderCityGainsDecimalsWhenUpdated() {
+        WriteCities(CityXml("Paris, France") + CityXml("Lyon, France"));
+        TfrmCityListMan form(nullptr, Path());
+        Select(form, "Paris, France");
+        QCOMPARE(form.edLong->text(), QString("2"));
+        QCOMPARE(form.edLat->text(), QString("48"));
+        form.edLat->setText("48.8566");
+        form.edLong->setText("2.3522");
+        QCOMPARE(ClickAnswering(form.btnSave), QString());
+        QCOMPARE(form.lvCity->item(1, 3)->text(), QString("48.8566"));
+        Select(form, "Lyon, France");
+        QCOMPARE(ClickAnswering(form.btnSave), QString()); // unchanged, saved all the same
+        const std::vector<TCityItem> cities = FileCitiesAfterSave(form);
+        QCOMPARE(cities.at(0).lat, 48.8566);
+        QCOMPARE(cities.at(0).lon, 2.3522);
+        QCOMPARE(cities.at(1).lat, 48.0);
+        const QByteArray bytes = FileBytes();
+        QCOMPARE(bytes.count("<latitude>"), 2);
+        QVERIFY(bytes.contains("<lat>49</lat>"));
+        QVERIFY(bytes.contains("<longitude>2</longitude>"));
+
+        // Read back into the manager, the decimals are what it lists and edits.
+        TfrmCityListMan again(nullptr, Path());
+        Select(again, "Paris, France");
+        QCOMPARE(again.edLat->text(), QString("48.8566"));
+        QCOMPARE(again.edLong->text(), QString("2.3522"));
     }
 
     void aRuleListWithoutChoiceIsRefusedWhenSaving() {
@@ -421,6 +507,33 @@ private slots:
         }
         QVERIFY(FileBytes() != before);
         QCOMPARE(FileCities().at(0).name, QString("Paris, France"));
+    }
+
+    // The disk refuses the new file part way (its size limit here, as a full disk
+    // would): the window stays open with the change until the user gives up or it is
+    // saved.
+    void aFileThatCannotBeSavedKeepsTheWindowAndTheChange() {
+        WriteCities(CityXml("Paris, France"));
+        const QByteArray before = FileBytes();
+        TfrmCityListMan form(nullptr, Path());
+        form.show();
+        Enter(form, "Oslo, Norway", "+1");
+        QCOMPARE(ClickAnswering(form.btnNew), QString());
+
+        QString said;
+        {
+            const FileSizeLimit limit(before.size() + 10); // the new file is longer
+            QVERIFY(limit.IsSet());
+            said = ClickAnswering(form.btnClose, QMessageBox::Cancel);
+        }
+        QVERIFY2(said.contains("could not be saved"), qPrintable(said));
+        QVERIFY(said.contains("citydata.dat"));
+        QVERIFY(form.isVisible());
+        QCOMPARE(FileBytes(), before);
+
+        QCOMPARE(ClickAnswering(form.btnClose), QString()); // with room again
+        QVERIFY(!form.isVisible());
+        QCOMPARE(FileCities().size(), std::size_t(2));
     }
 
     void anUnreadableFileIsLeftByteForByte() {

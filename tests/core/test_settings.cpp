@@ -1,8 +1,13 @@
 // The settings store on its real Linux backend: an INI file in the test's own config
 // folder.
+#include "filesizelimit.h"
+#include "savenotice.h"
 #include "settings.h"
 #include "settingsblobs.h"
 #include "settingsvalues.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 #include <QProcess>
@@ -167,6 +172,39 @@ private slots:
         }
         WriteRegInteger(SettingsKey, "Number", 1); // other writes quietly do nothing
         QCOMPARE(ReadRegInteger(SettingsKey, "Number", 9), 9);
+    }
+
+    // The system refuses the new file part way (here its size limit, as a full disk
+    // would): the old file stays whole, the failure is told once, and what failed is
+    // tried again with the next change and at the end.
+    void aWriteCutShortKeepsTheOldFile() {
+        WriteRegString(SettingsKey, "Kept", "before");
+        QFile file(StoreFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QStringList told;
+        SetSaveFailureReporter([&told](const QString& message) { told << message; });
+
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(limit.IsSet());
+            WriteRegString(SettingsKey, "Large", QString(10000, 'x'));
+            WriteRegString(SettingsKey, "Kept", "during");
+        }
+        SetSaveFailureReporter(nullptr);
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains("Ruriv Avivo 1.0.conf"), qPrintable(told.first()));
+        QCOMPARE(QDir(QFileInfo(StoreFile()).absolutePath()).entryList(QDir::Files),
+                 QStringList{"Ruriv Avivo 1.0.conf"});
+        QCOMPARE(ReadRegString(SettingsKey, "Kept", ""), QString("before"));
+
+        WriteUnsavedSettings(); // with room again, at the end
+        QCOMPARE(ReadRegString(SettingsKey, "Kept", ""), QString("during"));
+        QCOMPARE(ReadRegString(SettingsKey, "Large", ""), QString(10000, 'x'));
     }
 
     // The main program and the screen saver write at the same moment: nothing is lost,

@@ -43,7 +43,9 @@ private slots:
         blob.font.weight = 700;
         blob.font.italic = 1;
         blob.font.strikeOut = 1;
-        blob.font.faceName = u"Tahoma";
+        // With its length: GCC 12 reads the assignment of the bare literal, inlined from a
+        // precompiled <string>, as an over-read (a false -Wstringop-overread).
+        blob.font.faceName = std::u16string(u"Tahoma", 6);
         const QByteArray data = EncodeFontBlob(blob);
         QCOMPARE(data.size(), 96);
         QCOMPARE(data.mid(0, 4), QByteArray("\x11\x22\x33\x00", 4));

@@ -1,20 +1,26 @@
 // Checks the city file that ships with the program against the time zone database it
 // was generated from.
 #include "citydata.h"
+#include "citydocument.h"
 #include "fakeclock.h"
+#include "sourcedir.h"
 #include "zonetime.h"
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextStream>
 
+#include <cfenv>
+#include <cmath>
+
 namespace {
 
 constexpr int kRuleYear = 2027;
-const QString kCityFile = QStringLiteral(TEMPORA_SOURCE_DIR "/assets/citydata.dat");
-const QString kSourceList = QStringLiteral(TEMPORA_SOURCE_DIR "/tools/citydata/cities.tsv");
+const QString kCityFile = SourcePath("/assets/citydata.dat");
+const QString kSourceList = SourcePath("/tools/citydata/cities.tsv");
 
 // Full name -> IANA zone, from the generator's source list.
 QHash<QString, QByteArray> ZonesByName() {
@@ -99,6 +105,94 @@ private slots:
             QVERIFY2(city.lat >= -90 && city.lat <= 90, qPrintable(city.name));
             QVERIFY2(city.lon >= -180 && city.lon <= 180, qPrintable(city.name));
         }
+    }
+
+    // Every city has its decimal position, written to 2-4 decimals, and whole degrees that
+    // are those decimals rounded half to even (the floating-point unit's own rounding),
+    // so older readers put the city where they always did.
+    void everyCityHasItsDecimalPosition() {
+        CityDocument doc;
+        QCOMPARE(doc.Load(kCityFile), CityDocument::LoadStatus::Loaded);
+        const std::vector<CityDocument::Values> texts = doc.CityTexts();
+        QCOMPARE(texts.size(), cities_.size());
+        static const QRegularExpression written(
+            QStringLiteral("^-?[0-9]{1,3}\\.[0-9]{2}([0-9]?[1-9])?$"));
+        QCOMPARE(std::fegetround(), FE_TONEAREST);
+        const auto text = [](const CityDocument::Values& v, CityDocument::Field f) {
+            return v[static_cast<std::size_t>(f)];
+        };
+        using F = CityDocument::Field;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const CityDocument::Values& city = texts[i];
+            const QString& name = city[0];
+            for (const auto& [decimalField, wholeField] :
+                 {std::pair{F::Latitude, F::Lat}, std::pair{F::Longitude, F::Lon}}) {
+                const QString decimal = text(city, decimalField);
+                QVERIFY2(written.match(decimal).hasMatch(), qPrintable(name + ": " + decimal));
+                bool ok = false;
+                const double degrees = decimal.toDouble(&ok);
+                QVERIFY(ok);
+                QCOMPARE(text(city, wholeField).toInt(), static_cast<int>(std::nearbyint(degrees)));
+            }
+            QCOMPARE(cities_[i].name, name);
+            QCOMPARE(cities_[i].lat, text(city, F::Latitude).toDouble());
+            QCOMPARE(-cities_[i].lon, text(city, F::Longitude).toDouble());
+        }
+    }
+
+    // Published positions of well-known cities (atlases, rounded to 4 decimals; north and
+    // east positive), typed in independently of the gazetteer the file is made from.
+    // The cities beside the date line check the longitude's sign.
+    void wellKnownCitiesLieWhereAtlasesPutThem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+        const auto row = [](const char* name, double lat, double lon) {
+            QTest::newRow(name) << QString::fromUtf8(name) << lat << lon;
+        };
+        row("London, England", 51.5074, -0.1278);
+        row("Cambridge, England", 52.2053, 0.1218);
+        row("Paris, France", 48.8566, 2.3522);
+        row("Berlin, Germany", 52.5200, 13.4050);
+        row("Moscow, Russia", 55.7558, 37.6173);
+        row("Reykjavík, Iceland", 64.1466, -21.9426);
+        row("New York, New York", 40.7128, -74.0060);
+        row("Los Angeles, California", 34.0522, -118.2437);
+        row("Honolulu, Hawaii", 21.3069, -157.8583);
+        row("Cape Town, South Africa", -33.9249, 18.4241);
+        row("Buenos Aires, Argentina", -34.6037, -58.3816);
+        // The old centre by the Imperial Palace; atlases that put Tokyo at the metropolitan
+        // government in Shinjuku (35.6895, 139.6917) are 0.06 degrees west of it.
+        row("Tokyo, Japan", 35.6852, 139.7528);
+        row("Sydney, Australia", -33.8688, 151.2093);
+        row("Wellington, New Zealand", -41.2865, 174.7762);
+        row("Apia, Samoa", -13.8333, -171.7500);
+        row("Pago Pago, American Samoa", -14.2794, -170.7006);
+    }
+    void wellKnownCitiesLieWhereAtlasesPutThem() {
+        QFETCH(QString, name);
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        const auto city = std::find_if(cities_.begin(), cities_.end(),
+                                       [&](const TCityItem& c) { return c.name == name; });
+        QVERIFY2(city != cities_.end(), qPrintable("missing " + name));
+        const QString where =
+            QStringLiteral("%1 at %2 %3").arg(name).arg(city->lat).arg(-city->lon);
+        QVERIFY2(std::fabs(city->lat - lat) <= 0.05, qPrintable(where));
+        QVERIFY2(std::fabs(-city->lon - lon) <= 0.05, qPrintable(where)); // west positive
+    }
+
+    // Whole degrees put 255 cities on another's spot, London on Cambridge's among them,
+    // so the map tip could not tell them apart.
+    void noTwoCitiesShareAPosition() {
+        QHash<QPair<double, double>, QString> seen;
+        for (const TCityItem& city : cities_) {
+            const QPair<double, double> at{city.lat, city.lon};
+            QVERIFY2(!seen.contains(at), qPrintable(city.name + " lies on " + seen.value(at)));
+            seen.insert(at, city.name);
+        }
+        QVERIFY(seen.contains({51.5, 0.1167}));  // London, England
+        QVERIFY(seen.contains({52.2, -0.1167})); // Cambridge, England
     }
 
     void everyCityCarriesTheZoneItWasMadeFrom() {

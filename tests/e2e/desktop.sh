@@ -2,7 +2,7 @@
 # home, and small helpers. Source it; it exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
-for tool in Xvfb openbox xdotool import convert; do
+for tool in Xvfb openbox xdotool xprop import convert; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -32,7 +32,27 @@ start_desktop() {
     export DISPLAY=":$(head -n1 "$E2E_DIR/displayfd")"
     openbox >"$E2E_DIR/openbox.log" 2>&1 &
     PIDS+=($!)
-    sleep 1
+    wait_for_window_manager
+}
+
+# The window manager has taken over once it names its check window on the root.
+wait_for_window_manager() {
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "no window manager within 5 s"
+}
+
+# wait_until SECONDS COMMAND...: polls the command every 0.1 s until it succeeds.
+wait_until() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # wait_for_window NAME [SECONDS]: prints the window id once a window of that title shows.
@@ -56,6 +76,41 @@ mean_brightness() {
 # spread FILE GEOMETRY: the standard deviation of a region, 0..1 (a drawn map varies).
 spread() {
     convert "$1" -crop "$2" +repage -colorspace gray -format '%[fx:standard_deviation]' info:
+}
+
+# saturation FILE GEOMETRY: the mean colour saturation of a region, 0 (greys) to 1.
+saturation() {
+    convert "$1" -crop "$2" +repage -colorspace HSL -channel G -separate +channel \
+        -format '%[fx:mean]' info:
+}
+
+# shows_map WINDOW: the window's lower half shows the drawn map (in MAP_LOOK: what was
+# measured). It is drawn at the real time, so how much of it is day depends on the hour
+# and the season: anything but a black window is bright enough; the spread tells a map
+# from a fill, and colour (half the earth is always in daylight) tells it from the
+# white-on-black loading text.
+shows_map() {
+    import -window "$1" "$E2E_DIR/shows_map.png" 2>/dev/null || return 1
+    local width height
+    read -r width height <<<"$(identify -format '%w %h' "$E2E_DIR/shows_map.png")"
+    local map="$((width - 40))x$((height / 3))+20+$((height / 2))"
+    local mean varies colour
+    mean=$(mean_brightness "$E2E_DIR/shows_map.png" "$map")
+    varies=$(spread "$E2E_DIR/shows_map.png" "$map")
+    colour=$(saturation "$E2E_DIR/shows_map.png" "$map")
+    MAP_LOOK="region $map: mean $mean, spread $varies, colour $colour"
+    awk -v m="$mean" -v s="$varies" -v c="$colour" 'BEGIN { exit !(m > 0.02 && s > 0.05 && c > 0.1) }'
+}
+
+# tokyo_clock_file PROGRAM_FOLDER: a clock file with one analog clock, Tokyo, 150 pixels
+# wide at 300 200, in the skin "Blue Steel 1" of that program folder.
+tokyo_clock_file() {
+    printf '\xEF\xBB\xBF<?xml version="1.0" encoding="UTF-8" ?>\r\n<aclocks>\r\n<aclock>\r\n'
+    printf '<themefile>%s/askins/Blue Steel 1.png</themefile>\r\n' "$1"
+    printf '<cityname>Tokyo, Japan</cityname>\r\n<shortcityname>Tokyo</shortcityname>\r\n'
+    printf '<tzd>0.375</tzd>\r\n<formx>300</formx>\r\n<formy>200</formy>\r\n'
+    printf '<clockwidth>150</clockwidth>\r\n<clockheight>150</clockheight>\r\n'
+    printf '<clockrad>70</clockrad>\r\n<alphavalue>255</alphavalue>\r\n</aclock>\r\n</aclocks>\r\n'
 }
 
 fail() {

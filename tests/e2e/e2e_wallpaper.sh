@@ -38,6 +38,10 @@ service=$("$PROBE" current | head -n1)
 # 1. The server's own background, written twice, then given back at exit.
 shot before
 BMP=$("$PROBE" write) || fail "the first write failed"
+# The picture tells where the user is and when: it goes to a folder of the user's own.
+[ "$BMP" = "$XDG_CACHE_HOME/tempora/wcwallpaper.bmp" ] || fail "the wallpaper was written to $BMP"
+[ "$(stat -c %a "$XDG_CACHE_HOME/tempora")" = 700 ] || fail "its folder is open to others"
+[ -z "$(ls -A "$TMPDIR")" ] || fail "something was written to the temporary folder: $(ls "$TMPDIR")"
 [ "$(head -c2 "$BMP")" = BM ] || fail "$BMP is no bitmap"
 [ "$(od -An -tu2 -j28 -N2 "$BMP" | tr -d ' ')" = 24 ] || fail "$BMP is not 24 bits a pixel"
 expect_map_on_root "$BMP"

@@ -3,6 +3,7 @@
 #include "mapfixtures.h"
 #include "mapsettings.h"
 #include "mapview.h"
+#include "sourcedir.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,24 @@ bool HasRed(const Raster& image, int x, int y0, int y1) {
             return true;
     return false;
 }
+
+// London, Paris, Berlin, New York, Toronto, Chicago, Beijing, Seoul, Tokyo, Dubai, Mumbai
+// and New Delhi, with the capitals of the G20 and a few cities at the map's edges.
+const QStringList kThirtyCities = {"London, England",      "Paris, France",
+                                   "Berlin, Germany",      "New York, New York",
+                                   "Toronto, Ontario",     "Chicago, Illinois",
+                                   "Beijing, China",       "Seoul, South Korea",
+                                   "Tokyo, Japan",         "Dubai, UAE",
+                                   "Mumbai, India",        "New Delhi, India",
+                                   "Buenos Aires",         "Canberra, Australia",
+                                   "Brasília, Brazil",     "Ottawa, Ontario",
+                                   "Jakarta, Indonesia",   "Rome, Italy",
+                                   "Mexico City, Mexico",  "Moscow, Russia",
+                                   "Riyadh, Saudi Arabia", "Pretoria",
+                                   "Ankara, Turkey",       "Washington D.C., USA",
+                                   "Brussels, Belgium",    "Addis Ababa, Ethiopia",
+                                   "Sydney, Australia",    "Wellington",
+                                   "Reykjavík, Iceland",   "Singapore"};
 
 } // namespace
 
@@ -100,6 +119,66 @@ private slots:
         QVERIFY(other.Value(10, 10) != shade.Value(10, 10)); // the checkerboard is blurred
     }
 
+    // The thirty cities with their times, in the window's default fonts, each show their
+    // whole name apart from every other label, the date and the sun, in every view. With
+    // the weekday and day as well, every label is half as wide again: at 1024 pixels one
+    // city of the crowd round the Mediterranean may be left to its dot and the tip.
+    void thirtyCitiesAreAllNamed_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("view");
+        QTest::addColumn<bool>("showDate");
+        for (const int width : {1024, 2048})
+            for (const int view : {0, 1, 2})
+                for (const bool showDate : {false, true})
+                    QTest::addRow("%d, view %d%s", width, view, showDate ? ", date" : "")
+                        << width << view << showDate;
+    }
+    void thirtyCitiesAreAllNamed() {
+        QFETCH(int, width);
+        QFETCH(int, view);
+        QFETCH(bool, showDate);
+        SetCurrentDateLocale(DateLocale::English());
+        const std::vector<TCityItem> all = LoadCityData(SourcePath("/assets/citydata.dat")).cities;
+        TMapCityTable cities;
+        FillDisplayTable(kThirtyCities, all, cities);
+        QCOMPARE(
+            std::count_if(cities.begin(), cities.end(), [](auto& c) { return !c.name.isEmpty(); }),
+            30);
+        const MapFonts fonts = DefaultMapFonts();
+        MapViewSources sources;
+        sources.cities = cities.data();
+        sources.cityCount = static_cast<int>(cities.size());
+        sources.dateFont = fonts.mapDate;
+        sources.sun.longitudeRad = DegToRad(-30); // over the Atlantic, among the labels
+        sources.sun.declinationRad = DegToRad(-23);
+        MapViewOptions options;
+        options.view = MapViewFromSetting(view);
+        options.showDate = showDate;
+        const MapGeometry g = MapGeometry::For(width, width / 2, options.view);
+        const MapOverlayLayout layout =
+            LayOutMapOverlay(g, sources, options, true, fonts.windowCity.font,
+                             EncodeDate(2026, 12, 14) + 0.5, QSize(32, 32));
+        QCOMPARE(layout.labels.size(), std::size_t(30));
+        const auto unnamed = std::count_if(layout.labels.begin(), layout.labels.end(), [](auto& l) {
+            return l.spot.shown == LabelShown::None;
+        });
+        QVERIFY2(unnamed <= (showDate && width < 2048 ? 1 : 0),
+                 qPrintable(QString::number(unnamed)));
+        for (const CityLabel& label : layout.labels) {
+            if (label.spot.shown == LabelShown::None)
+                continue;
+            const QRect& rect = label.spot.rect;
+            QVERIFY2(QRect(0, 0, g.width, g.height).contains(rect), qPrintable(label.name));
+            QVERIFY2(!rect.intersects(layout.dateRect), qPrintable(label.name));
+            for (const QRect& sun : layout.sunRects)
+                QVERIFY2(!rect.intersects(sun), qPrintable(label.name));
+            for (const CityLabel& other : layout.labels)
+                QVERIFY2(&other == &label || other.spot.shown == LabelShown::None ||
+                             !rect.intersects(other.spot.rect),
+                         qPrintable(label.name + " and " + other.name));
+        }
+    }
+
     void labelSide_data() {
         QTest::addColumn<int>("lat");
         QTest::addColumn<int>("lon");
@@ -127,19 +206,6 @@ private slots:
         const int dotY = g.LatToY(lat);
         QVERIFY2(above ? rows.last() < dotY : rows.first() > dotY,
                  qPrintable(QString("%1..%2 dot %3").arg(rows.first()).arg(rows.last()).arg(dotY)));
-    }
-
-    void textStaysInsideTheMap_data() {
-        QTest::addColumn<int>("x");
-        QTest::addColumn<int>("left");
-        QTest::newRow("near the left edge") << 5 << 0;
-        QTest::newRow("near the right edge") << 795 << 740;
-        QTest::newRow("middle") << 400 << 370;
-    }
-    void textStaysInsideTheMap() {
-        QFETCH(int, x);
-        QFETCH(int, left);
-        QCOMPARE(ClampedTextLeft(x, 60, 800), left);
     }
 
     void dateAlignment_data() {
@@ -201,7 +267,7 @@ private slots:
         QFETCH(double, lonWestDeg);
         QFETCH(double, decDeg);
         QTemporaryDir icons;
-        QVERIFY(QFile::copy(TEMPORA_SOURCE_DIR "/assets/sun1.ico", icons.path() + "/sun1.ico"));
+        QVERIFY(QFile::copy(SourcePath("/assets/sun1.ico"), icons.path() + "/sun1.ico"));
         std::vector<TCities> cities(64);
         MapViewSources sources;
         sources.shade = &shade_;

@@ -4,12 +4,18 @@
 #include "projection.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,12 +29,16 @@ struct Run {
     QString err;
 };
 
-Run Tempora(const QStringList& arguments, const QString& program = Program()) {
+// `timeZone`, when given, is the machine's time zone for the run.
+Run Tempora(const QStringList& arguments, const QString& program = Program(),
+            const QString& timeZone = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY"); // no display at all: the program must manage by itself
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
+    if (!timeZone.isEmpty())
+        env.insert("TZ", timeZone);
     process.setProcessEnvironment(env);
     process.start(program, arguments);
     if (!process.waitForFinished(60000))
@@ -45,6 +55,33 @@ bool WhiteTextNear(const QImage& image, int x, int y, int radius) {
             if (QColor(image.pixel(xx, yy)).lightness() > 235)
                 return true;
     return false;
+}
+
+// What stands at a path, as stat sees it without following a link: the kind of node and,
+// for a device, which one. Equal before and after means the node was left alone.
+struct Node {
+    mode_t type = 0;
+    dev_t device = 0;
+    friend bool operator==(const Node&, const Node&) = default;
+};
+
+Node NodeAt(const QString& path) {
+    struct stat info {};
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {mode_t(info.st_mode & S_IFMT), S_ISCHR(info.st_mode) ? info.st_rdev : dev_t(0)};
+}
+
+// A character device to write onto. As root (as in CI) a node of our own, like /dev/full,
+// in the test's folder: a fault would replace only that. Others cannot make one, and
+// cannot replace /dev/full either, so it serves.
+QString CharacterDevice(const QString& folder) {
+    if (geteuid() != 0)
+        return QStringLiteral("/dev/full");
+    const QString path = folder + QStringLiteral("/full");
+    if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        return {};
+    return path;
 }
 
 } // namespace
@@ -73,6 +110,18 @@ private slots:
                                   "Kathmandu, Nepal\t2027-11-07 17:45\t+05:45\tAsia/Kathmandu\n"));
     }
 
+    // Names typed without accents, or only a part of a name, find the one city they fit.
+    void timesFindsCitiesAsTyped() {
+        const Run run = Tempora({"--times", "--utc", "2027-11-07T12:00", "--cities",
+                                 "sao paulo;REYKJAVIK, iceland;Bogot"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out,
+                 QString("São Paulo, Brazil\t2027-11-07 09:00\t-03:00\tAmerica/Sao_Paulo\n"
+                         "Reykjavík, Iceland\t2027-11-07 12:00\t+00:00\tAtlantic/Reykjavik\n"
+                         "Bogotá, Colombia\t2027-11-07 07:00\t-05:00\tAmerica/Bogota\n"));
+    }
+
     void timesWithoutCitiesListsTheWholeFile() {
         const Run run = Tempora({"--times"});
         QCOMPARE(run.exitCode, 0);
@@ -89,6 +138,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown city")
             << QStringList{"--times", "--cities", "Atlantis"} << "unknown city: Atlantis";
+        QTest::newRow("ambiguous city") << QStringList{"--times", "--cities", "Paris;sburg"}
+                                        << "ambiguous city: sburg could be ";
         QTest::newRow("bad --utc")
             << QStringList{"--times", "--utc", "2027-02-30T10:00"} << "--utc must be";
         QTest::newRow("--utc with a zone")
@@ -119,6 +170,8 @@ private slots:
             << QStringList{"--render", "x.png", "--size", "80x40", "--frob"};
         QTest::newRow("stray argument")
             << QStringList{"--render", "x.png", "--size", "80x40", "extra"};
+        QTest::newRow("ambiguous city")
+            << QStringList{"--render", "x.png", "--size", "80x40", "--cities", "sburg"};
     }
     void badArguments() {
         QFETCH(QStringList, arguments);
@@ -176,6 +229,151 @@ private slots:
         QFile bmp(file);
         QVERIFY(bmp.open(QIODevice::ReadOnly));
         QCOMPARE(bmp.read(2), QByteArray("BM"));
+    }
+
+    // --render replaced a device node (/dev/full, any character device) or a pipe with
+    // a regular file and said nothing. Whatever is not a regular file is refused before
+    // anything is drawn, and stays as it was.
+    void renderRefusesATargetThatIsNoRegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("character device") << "device";
+        QTest::newRow("link to a character device") << "device link";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "fifo link";
+        QTest::newRow("folder") << "folder";
+    }
+    void renderRefusesATargetThatIsNoRegularFile() {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        QString node = folder.filePath("node");
+        if (kind.startsWith("device")) {
+            node = CharacterDevice(folder.path());
+            QVERIFY2(!node.isEmpty(), "cannot make a character device");
+        } else if (kind.startsWith("fifo")) {
+            QCOMPARE(mkfifo(QFile::encodeName(node).constData(), 0600), 0);
+        } else {
+            QVERIFY(QDir().mkdir(node));
+        }
+        QString target = node;
+        if (kind.endsWith("link")) {
+            target = folder.filePath("link.bmp"); // the bitmap's way is refused as well
+            QVERIFY(QFile::link(node, target));
+        }
+        const Node before = NodeAt(node);
+        const QStringList inFolder = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System);
+        const Run run = Tempora({"--render", target, "--size", "40x20"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, "cannot write " + target + ": it is not a regular file\n");
+        QVERIFY(NodeAt(node) == before);
+        QVERIFY(NodeAt(target).type == (kind.endsWith("link") ? S_IFLNK : before.type));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System), inFolder);
+    }
+
+    // The system refuses the picture part way (its file size limit here, as a full disk
+    // would): the command fails with the system's reason and the old file stays whole.
+    void aPictureCutShortFailsWithTheReason_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PNG") << "map.png";
+        QTest::newRow("BMP") << "map.bmp";
+    }
+    void aPictureCutShortFailsWithTheReason() {
+        QFETCH(QString, name);
+        const QString file = dir_.filePath(name);
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the old picture");
+        old.close();
+        // The limit's signal ignored, the write fails as it would on a full disk.
+        const Run run = Tempora({"--fsize=4096", "env", "--ignore-signal=XFSZ", Program(),
+                                 "--render", file, "--size", "400x200"},
+                                QStandardPaths::findExecutable("prlimit"));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("cannot write " + file + ": ") &&
+                     run.err.contains("File too large"),
+                 qPrintable(run.err));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the old picture"));
+        QCOMPARE(QDir(dir_.path()).entryList({name + "*"}, QDir::Files), QStringList{name});
+    }
+
+    // A date of a five-digit year (or before year 1) once came out as "10000-01-01",
+    // breaking the column. Every date shown must be in years 1 to 9999: each city's, and
+    // on the map also the one in this computer's time zone.
+    void datesOutsideYears1To9999AreRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("timeZone");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output"); // stderr's line, or how stdout starts
+        const QString map = dir_.filePath("years.png");
+        QTest::newRow("times, east of UTC on the last day")
+            << QStringList{"--times", "--utc", "9999-12-31T23:59", "--cities", "Tokyo, Japan"}
+            << "UTC" << 2
+            << "--utc 9999-12-31T23:59 is a date outside the years 1 to 9999 in Tokyo, Japan, "
+               "which cannot be shown\n";
+        QTest::newRow("times, west of UTC on the first day")
+            << QStringList{"--times", "--utc", "0001-01-01T00:00", "--cities", "New York, New York"}
+            << "UTC" << 2
+            << "--utc 0001-01-01T00:00 is a date outside the years 1 to 9999 in New York, New "
+               "York, which cannot be shown\n";
+        QTest::newRow("times, one moment of two outside")
+            << QStringList{"--times",
+                           "--utc",
+                           "2027-11-07T12:00",
+                           "--utc",
+                           "9999-12-31T23:59",
+                           "--cities",
+                           "New York, New York;Tokyo, Japan"}
+            << "UTC" << 2
+            << "--utc 9999-12-31T23:59 is a date outside the years 1 to 9999 in Tokyo";
+        QTest::newRow("times, west of UTC on the last day")
+            << QStringList{"--times", "--utc", "9999-12-31T23:59", "--cities", "New York, New York"}
+            << "UTC" << 0 << "New York, New York\t9999-12-31 18:59\t-05:00\tAmerica/New_York\n";
+        QTest::newRow("times, east of UTC on the first day")
+            << QStringList{"--times", "--utc", "0001-01-01T00:00", "--cities", "Tokyo, Japan"}
+            << "UTC" << 0 << "Tokyo, Japan\t0001-01-01 09:";
+        QTest::newRow("render, a city east of UTC on the last day")
+            << QStringList{"--render",         map,        "--size",      "40x20", "--utc",
+                           "9999-12-31T23:59", "--cities", "Tokyo, Japan"}
+            << "UTC" << 2
+            << "--utc 9999-12-31T23:59 is a date outside the years 1 to 9999 in Tokyo";
+        QTest::newRow("render, a city west of UTC on the first day")
+            << QStringList{"--render", map,
+                           "--size",   "40x20",
+                           "--utc",    "0001-01-01T00:00",
+                           "--cities", "New York, New York"}
+            << "UTC" << 2 << "--utc 0001-01-01T00:00 is a date outside the years 1 to 9999 in New";
+        QTest::newRow("render, this computer east of UTC on the last day")
+            << QStringList{"--render",         map,        "--size", "40x20", "--utc",
+                           "9999-12-31T23:59", "--cities", ""}
+            << "Asia/Tokyo" << 2
+            << "--utc 9999-12-31T23:59 is a date outside the years 1 to 9999 in this "
+               "computer's time zone, which cannot be shown\n";
+        QTest::newRow("render, inside the years") << QStringList{"--render", map,
+                                                                 "--size",   "40x20",
+                                                                 "--utc",    "9999-12-31T23:59",
+                                                                 "--cities", "New York, New York"}
+                                                  << "UTC" << 0 << "";
+    }
+    void datesOutsideYears1To9999AreRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, timeZone);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        const QString map = dir_.filePath("years.png");
+        QFile::remove(map);
+        const Run run = Tempora(arguments, Program(), timeZone);
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode == 0) {
+            QCOMPARE(run.err, QString());
+            QVERIFY2(output.isEmpty() ? run.out.isEmpty() : run.out.startsWith(output),
+                     qPrintable(run.out));
+        } else {
+            QCOMPARE(run.out, QString());
+            QVERIFY2(run.err.startsWith(output), qPrintable(run.err));
+            QCOMPARE(run.err.count('\n'), 1);
+        }
+        QCOMPARE(QFile::exists(map), arguments.first() == "--render" && exitCode == 0);
     }
 
     void missingDayImageIsFatal() {

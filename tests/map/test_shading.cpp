@@ -2,6 +2,7 @@
 #include "hsl.h"
 #include "mapfixtures.h"
 #include "shading.h"
+#include "sourcedir.h"
 #include "twilight.h"
 
 #include <QLine>
@@ -277,7 +278,7 @@ private slots:
     void singlePictureIsTheSameMap() {
         QFETCH(int, viewIndex);
         const auto view = static_cast<MapView>(viewIndex);
-        const QString assets = QStringLiteral(TEMPORA_SOURCE_DIR "/assets/");
+        const QString assets = SourcePath("/assets/");
         FakeClock clock(Utc(2026, 3, 20, 7));
         ShadedMapRenderer kept(assets + "day.jpg", assets + "night.jpg");
         ShadedMapRenderer single(assets + "day.jpg", assets + "night.jpg");

@@ -7,6 +7,7 @@
 #include "messageboxcatcher.h"
 #include "reminderfile.h"
 #include "reminderfixtures.h"
+#include "savefailures.h"
 #include "soundplayer.h"
 #include "untRemShow.h"
 #include "untRemind.h"
@@ -309,15 +310,15 @@ private slots:
     }
 
     void aFailedSaveIsReportedOnceUntilSavingWorksAgain() {
-        MessageBoxCatcher boxes;
+        SaveFailureCatcher boxes;
         ReminderService service(&mainWindow_);
         service.Load();
         QVERIFY(QDir().mkpath(FilePath())); // a folder where the file should go
         service.Save();
         service.Save();
-        QCOMPARE(boxes.texts.size(), 1);
-        QCOMPARE(boxes.captions.first(), "Warning");
-        QVERIFY(boxes.texts.first().contains("reminders.dat"));
+        QCOMPARE(boxes.messages.size(), 1);
+        QVERIFY(boxes.messages.first().contains("reminders.dat"));
+        QVERIFY(boxes.messages.first().contains("not a regular file"));
 
         QVERIFY(QDir(FilePath()).removeRecursively());
         service.Save();
@@ -325,21 +326,34 @@ private slots:
         QVERIFY(QFile::remove(FilePath()));
         QVERIFY(QDir().mkpath(FilePath()));
         service.Save();
-        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.messages.size(), 2);
+    }
+
+    void aFailedSaveIsTriedAgainAtTheEnd() {
+        SaveFailureCatcher boxes;
+        {
+            ReminderService service(&mainWindow_);
+            service.Load();
+            QVERIFY(QDir().mkpath(FilePath())); // a folder where the file should go
+            service.Save();
+            QCOMPARE(boxes.messages.size(), 1);
+            QVERIFY(QDir(FilePath()).removeRecursively());
+        }
+        QCOMPARE(Read(FilePath()), RemindersFileText({}));
     }
 
     void aReminderFiresEvenWhenItCannotBeSaved() {
         QVERIFY(SaveReminders(FilePath(), {Reminder("Tokyo, Japan", 2011, 3, 5, "09:05 PM")})
                     .isEmpty());
         FakeClock clock(kTokyoMinuteUtc);
-        MessageBoxCatcher boxes;
+        SaveFailureCatcher boxes;
         ReminderService service(&mainWindow_);
         service.Load();
         QVERIFY(QFile::remove(FilePath()));
         QVERIFY(QDir().mkpath(FilePath()));
         service.tmrRemTimer();
         QCOMPARE(service.Popups().size(), 1);
-        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.messages.size(), 1);
     }
 };
 

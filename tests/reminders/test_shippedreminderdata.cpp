@@ -2,6 +2,7 @@
 // sounds offered in the editor.
 
 #include "reminderfile.h"
+#include "sourcedir.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString kAssets = QStringLiteral(TEMPORA_SOURCE_DIR "/assets/");
+const QString kAssets = SourcePath("/assets/");
 
 struct WaveFile {
     quint16 format = 0;

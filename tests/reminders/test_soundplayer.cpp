@@ -2,6 +2,7 @@
 // cannot play.
 
 #include "soundplayer.h"
+#include "sourcedir.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -22,16 +23,16 @@ private slots:
         SetWavePlayer(&Record);
         PlayWaveFile("/sounds/a.wav");
         SetWavePlayer(nullptr);
-        PlayWaveFile(QString(TEMPORA_SOURCE_DIR) + "/no/such.wav");
+        PlayWaveFile(SourcePath("/no/such.wav"));
         QCOMPARE(g_played, QStringList{"/sounds/a.wav"});
     }
 
     void returnsAtOnceWhateverTheFile_data() {
         QTest::addColumn<QString>("path");
-        QTest::newRow("shipped chime") << QString(TEMPORA_SOURCE_DIR "/assets/sounds/chime.wav");
+        QTest::newRow("shipped chime") << SourcePath("/assets/sounds/chime.wav");
         QTest::newRow("missing") << "/no/such/sound.wav";
-        QTest::newRow("a folder") << QString(TEMPORA_SOURCE_DIR "/assets");
-        QTest::newRow("not a wave") << QString(TEMPORA_SOURCE_DIR "/assets/reminders.dat");
+        QTest::newRow("a folder") << SourcePath("/assets");
+        QTest::newRow("not a wave") << SourcePath("/assets/reminders.dat");
         QTest::newRow("empty") << "";
     }
     void returnsAtOnceWhateverTheFile() {

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // 21 June 2026, 12:00 UTC.
@@ -166,6 +168,24 @@ private slots:
             QVERIFY(!Black(image.pixel(0, y)));
             QVERIFY(!Black(image.pixel(1919, y)));
         }
+    }
+
+    // A small preview draws the labels small, so they fit its map as they fit the screen's.
+    void aPreviewScalesItsFonts_data() {
+        QTest::addColumn<QSize>("surface");
+        QTest::addColumn<double>("scale");
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        QTest::newRow("the whole screen") << screen << 1.0;
+        QTest::newRow("a quarter of its width")
+            << QSize(screen.width() / 4, screen.height() / 4) << 0.25;
+        QTest::newRow("wider than the screen") << QSize(screen.width() * 2, screen.height()) << 1.0;
+    }
+    void aPreviewScalesItsFonts() {
+        QFETCH(QSize, surface);
+        QFETCH(double, scale);
+        SaverScene scene([surface] { return surface; });
+        scene.DoWindowSize(0);
+        QVERIFY(std::abs(scene.FontScale() - scale) < 0.01);
     }
 
     void jitterIsIgnoredAndThreePixelsEnd() {

@@ -1,7 +1,9 @@
 // The dial code list: reading it, finding a country's code, the table and its sorting,
 // and the list that ships with the program.
 #include "citydata.h"
+#include "countrynames.h"
 #include "dialcodefile.h"
+#include "sourcedir.h"
 
 #include <QFile>
 #include <QSet>
@@ -12,7 +14,7 @@
 namespace {
 
 QString ShippedFile(const char* name) {
-    return QStringLiteral(TEMPORA_SOURCE_DIR "/assets/") + QLatin1String(name);
+    return SourcePath("/assets/") + QLatin1String(name);
 }
 
 // The United States and Canada share +1, and their city names give a state or province
@@ -160,6 +162,92 @@ private slots:
             }
             QVERIFY2(FindDialCode(lines, country + u'\t'), qPrintable(city.name));
         }
+    }
+
+    // The list names countries as ISO 3166 does today; a city saved with the former name
+    // still finds the code through the current one.
+    void theShippedListUsesTodaysNames_data() {
+        QTest::addColumn<QString>("former");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Swaziland") << "Swaziland"
+                                   << "Eswatini"
+                                   << "+268";
+        QTest::newRow("Macedonia") << "Macedonia"
+                                   << "North Macedonia"
+                                   << "+389";
+        QTest::newRow("Czech Republic") << "Czech Republic"
+                                        << "Czechia"
+                                        << "+420";
+        QTest::newRow("Turkey") << "Turkey"
+                                << "Türkiye"
+                                << "+90";
+        QTest::newRow("Cape Verde") << "Cape Verde"
+                                    << "Cabo Verde"
+                                    << "+238";
+        QTest::newRow("Bosnia-Herzegovina") << "Bosnia-Herzegovina"
+                                            << "Bosnia and Herzegovina"
+                                            << "+387";
+        QTest::newRow("Macau") << "Macau"
+                               << "Macao"
+                               << "+853";
+        QTest::newRow("UAE") << "UAE"
+                             << "United Arab Emirates"
+                             << "+971";
+        QTest::newRow("BVI") << "BVI"
+                             << "Virgin Islands (British)"
+                             << "+1 284";
+        QTest::newRow("any case") << "sWAZILAND"
+                                  << "Eswatini"
+                                  << "+268";
+    }
+    void theShippedListUsesTodaysNames() {
+        QFETCH(QString, former);
+        QFETCH(QString, current);
+        QFETCH(QString, code);
+        const QStringList lines = LoadDialCodeLines(ShippedFile("dialcodes.dat"));
+        const QStringList countries = Countries(DialCodeRows(lines));
+        QVERIFY(countries.contains(current));
+        QVERIFY(!countries.contains(former, Qt::CaseInsensitive));
+        QCOMPARE(CurrentCountryName(former), current);
+        QCOMPARE(FindDialCode(lines, current + u'\t'), std::optional<QString>(code));
+        QCOMPARE(FindDialCode(lines, former + u'\t'), std::optional<QString>(code));
+    }
+
+    void namesThatStayedNeedNoRename() {
+        QCOMPARE(CurrentCountryName("Côte d'Ivoire"), QString());
+        QCOMPARE(CurrentCountryName("France"), QString());
+        QCOMPARE(FindDialCode({"Eswatini\t+268"}, "Swazi\t"), std::nullopt);
+        // A list that still has the old name finds it as before.
+        QCOMPARE(FindDialCode({"Turkey\t+90"}, "Turkey\t"), std::optional<QString>("+90"));
+    }
+
+    void theFilterIgnoresCaseAndAccents_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("blanks only") << "  " << true;
+        QTest::newRow("exact") << "Côte d'Ivoire" << true;
+        QTest::newRow("no accent typed") << "cote" << true;
+        QTest::newRow("upper case") << "IVOIRE" << true;
+        QTest::newRow("accented upper case") << "CÔTE" << true;
+        QTest::newRow("decomposed input") << QString::fromUtf8("co\xCC\x82te") << true;
+        QTest::newRow("by code") << "+225" << true;
+        QTest::newRow("part of the code") << "22" << true;
+        QTest::newRow("other country") << "France" << false;
+        QTest::newRow("other code") << "+33" << false;
+    }
+    void theFilterIgnoresCaseAndAccents() {
+        QFETCH(QString, filter);
+        QFETCH(bool, matches);
+        QCOMPARE(DialCodeRowMatches({"Côte d'Ivoire", "+225"}, filter), matches);
+    }
+
+    void theFilterFindsAccentedNamesTypedPlainly() {
+        QVERIFY(DialCodeRowMatches({"Türkiye", "+90"}, "turkiye"));
+        QVERIFY(DialCodeRowMatches({"Åland Islands", "+358"}, "aland"));
+        QVERIFY(DialCodeRowMatches({"Curaçao", "+599"}, "CURACAO"));
+        QVERIFY(DialCodeRowMatches({"Réunion", "+262"}, "réu"));
     }
 
     void theNationsOfTheUnitedKingdomHaveItsCode() {

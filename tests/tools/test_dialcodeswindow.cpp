@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,60 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("France\t+33\nno tab here\nUSA\t+1\nUzbekistan\t+998\nAnguilla\t+1 264\n"
                    "Egypt\t+20\n");
+    }
+
+    void theFilterNarrowsTheRows_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("countries");
+        QTest::newRow("accent and case aside") << "CÔTE" << QStringList{"Côte d'Ivoire"};
+        QTest::newRow("plain letters for accented ones")
+            << "turkiye" << QStringList{"Türkiye", "Türkiye (a second line)"};
+        QTest::newRow("by code") << "+1 2" << QStringList{"Anguilla"};
+        QTest::newRow("nothing") << "Atlantis" << QStringList{};
+    }
+    void theFilterNarrowsTheRows() {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, countries);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("dialcodes.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QString("Côte d'Ivoire\t+225\nTürkiye\t+90\nAnguilla\t+1 264\n"
+                           "Türkiye (a second line)\t+90\nFrance\t+33\n")
+                       .toUtf8());
+        file.close();
+        TWCDialCodes window(nullptr, file.fileName());
+        QCOMPARE(window.lvDialCodes->rowCount(), 5);
+        QTest::keyClicks(window.edFilter, filter);
+        QCOMPARE(Column(window, 0), countries);
+        // Sorting keeps the filter.
+        ClickHeader(window, 0);
+        QCOMPARE(window.lvDialCodes->rowCount(), countries.size());
+        window.edFilter->clear();
+        QCOMPARE(window.lvDialCodes->rowCount(), 5);
+    }
+
+    // A taller window shows more rows: the list takes the room.
+    void theWindowGrowsAndTheListWithIt() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("dialcodes.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 60; ++i)
+            file.write(QString("Country %1\t+%1\n").arg(i).toUtf8());
+        file.close();
+        TWCDialCodes window(nullptr, file.fileName());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.minimumSize() != window.maximumSize());
+        const auto lastVisibleRow = [&window] {
+            QAbstractItemView* view = window.lvDialCodes;
+            return window.lvDialCodes->rowAt(view->viewport()->height() - 1);
+        };
+        const int before = lastVisibleRow();
+        const int listHeight = window.lvDialCodes->height();
+        window.resize(window.width() + 100, window.height() + 300);
+        QTRY_VERIFY(window.lvDialCodes->height() >= listHeight + 300);
+        QVERIFY(lastVisibleRow() > before + 10);
+        QVERIFY(window.lvDialCodes->width() >= 100 + 228);
     }
 
     void listsTheLinesWithATabInFileOrder() {

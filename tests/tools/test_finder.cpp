@@ -8,12 +8,14 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,6 +99,39 @@ private slots:
             QCOMPARE(label->text(), QString());
     }
 
+    // Typing lists the cities that match anywhere in the name, accents aside; Enter shows
+    // the one city matched and says so when none or several are, and the dialog stays open.
+    void enterOnTypedTextSearchesAndKeepsTheDialogOpen_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one city, accent left out") << "reykjavik" << 1 << "Reykjavík, Iceland";
+        QTest::newRow("one city by its zone's country") << "USA" << 1 << "Chicago, Illinois";
+        QTest::newRow("several") << "an" << 3 << "3 cities match: choose one from the list.";
+        QTest::newRow("none") << "Gondor" << 0 << "No city matches \"Gondor\".";
+    }
+    void enterOnTypedTextSearchesAndKeepsTheDialogOpen() {
+        QFETCH(QString, typed);
+        QFETCH(int, listed);
+        QFETCH(QString, shown);
+        const std::vector<TCityItem> saved = CityTable();
+        const auto restore = qScopeGuard([&saved] { SetCityTable(saved); });
+        TCityItem chicago = City("Chicago, Illinois", -6);
+        chicago.zone = "America/Chicago";
+        SetCityTable({City("Reykjavík, Iceland", 0), chicago, City("Atlantis, Nowhere Land", 0),
+                      City("Berlin, Germany", 1)});
+        TTimeFinder finder(nullptr, DialCodes());
+        finder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finder));
+        QLineEdit* edit = finder.cbSearch->lineEdit();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(finder.cbSearch->completer()->completionModel()->rowCount(), listed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(finder.Label2->text(), shown);
+        QVERIFY(finder.isVisible());
+        QCOMPARE(finder.result(), 0);
+    }
+
     // The time is written as the rest of the program writes it: "24 HRS" too.
     void theTimeFollowsTheProgramsTimeFormat() {
         WriteSetting(Settings::MapTimeFormat, QStringLiteral("HH:mm"));
@@ -140,8 +175,8 @@ private slots:
 
     void fitsItsFixedSize() {
         TTimeFinder finder(nullptr, DialCodes());
-        QCOMPARE(finder.size(), QSize(302, 289));
-        QVERIFY(finder.layout()->minimumSize().height() <= 289);
+        QCOMPARE(finder.size(), QSize(302, 389)); // with the zone, difference and next change
+        QVERIFY(finder.layout()->minimumSize().height() <= 389);
     }
 };
 

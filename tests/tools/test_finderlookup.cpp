@@ -4,6 +4,7 @@
 
 #include "datelocale.h"
 #include "dialcodefile.h"
+#include "sourcedir.h"
 
 #include <QTest>
 
@@ -25,8 +26,8 @@ std::vector<TCityItem> Cities() {
             City("Saint-Denis, Réunion", 4)};
 }
 
-const QString kShippedDialCodes = QStringLiteral(TEMPORA_SOURCE_DIR "/assets/dialcodes.dat");
-const QString kShippedCities = QStringLiteral(TEMPORA_SOURCE_DIR "/assets/citydata.dat");
+const QString kShippedDialCodes = SourcePath("/assets/dialcodes.dat");
+const QString kShippedCities = SourcePath("/assets/citydata.dat");
 
 const QStringList kDialCodes{"France\t+33", "Réunion\t+262", "USA\t+1"};
 

@@ -7,8 +7,10 @@
 #include "folders.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QTest>
@@ -16,11 +18,11 @@
 
 namespace {
 
-QString CityXml(const QString& name, const QString& offset) {
+QString CityXml(const QString& name, const QString& offset, const QString& zone = {}) {
     return QString("<city><name>%1</name><offset>%2</offset><lon>0</lon><lat>0</lat><dst>0</dst>"
                    "<weekno>0</weekno><dow>0</dow><month>0</month><weekno1>0</weekno1>"
-                   "<dow1>0</dow1><month1>0</month1></city>")
-        .arg(name, offset);
+                   "<dow1>0</dow1><month1>0</month1>%3</city>")
+        .arg(name, offset, zone.isEmpty() ? QString() : "<zone>" + zone + "</zone>");
 }
 
 void WriteCityFile(const QString& cities) {
@@ -43,16 +45,20 @@ private slots:
 
     void init() {
         WriteCityFile(CityXml("Tokyo, Japan", "+9") + CityXml("Honolulu, Hawaii", "-10") +
-                      CityXml("auckland, New Zealand", "+12") + CityXml("Mumbai, India", "+5.5"));
+                      CityXml("auckland, New Zealand", "+12") + CityXml("Mumbai, India", "+5.5") +
+                      CityXml("New York, New York", "-5", "America/New_York") +
+                      CityXml("London, England", "+0", "Europe/London"));
         SetCityTable(LoadCityData().cities);
     }
 
     void bothListsStartAtTheAlphabeticallyFirstCity() {
         TfrmTZConv dialog;
-        QCOMPARE(dialog.cbFrom->count(), 4);
+        QCOMPARE(dialog.cbFrom->count(), 6);
         QCOMPARE(dialog.cbFrom->currentText(), QString("auckland, New Zealand"));
         QCOMPARE(dialog.cbTo->currentText(), QString("auckland, New Zealand"));
         QCOMPARE(dialog.cbTo->itemText(1), QString("Honolulu, Hawaii"));
+        QCOMPARE(dialog.dtpDate->date(), QDate(2024, 7, 1));
+        QVERIFY(dialog.dtpDate->calendarPopup());
         QCOMPARE(dialog.dtpTime->time(), QTime(12, 0));
         QCOMPARE(dialog.edTime->text(), QString("12:00 PM"));
     }
@@ -62,11 +68,35 @@ private slots:
         dialog.cbFrom->setCurrentIndex(dialog.cbFrom->findText("Tokyo, Japan"));
         dialog.dtpTime->setTime(QTime(10, 0));
         dialog.cbTo->setCurrentIndex(dialog.cbTo->findText("Honolulu, Hawaii"));
-        QCOMPARE(dialog.edTime->text(), QString("03:00 PM, Sunday"));
+        QCOMPARE(dialog.edTime->text(), QString("03:00 PM, Sunday 30 June 2024"));
         dialog.dtpTime->setTime(QTime(23, 30));
         QCOMPARE(dialog.edTime->text(), QString("04:30 AM"));
         dialog.cbFrom->setCurrentIndex(dialog.cbFrom->findText("Mumbai, India"));
         QCOMPARE(dialog.edTime->text(), QString("08:00 AM"));
+    }
+
+    // The chosen date's offsets count, not today's (from Python's zoneinfo: 09:00 in New
+    // York is 14:00 in London on 10 March 2027 and 13:00 on 20 March, after New York's
+    // change; 02:30 on 14 March 2027 does not exist there and is read as 03:30 EDT, 07:30
+    // in London).
+    void theChosenDateDecidesTheOffsets() {
+        TfrmTZConv dialog;
+        dialog.cbFrom->setCurrentIndex(dialog.cbFrom->findText("New York, New York"));
+        dialog.cbTo->setCurrentIndex(dialog.cbTo->findText("London, England"));
+        dialog.dtpTime->setTime(QTime(9, 0));
+        dialog.dtpDate->setDate(QDate(2027, 3, 10));
+        QCOMPARE(dialog.edTime->text(), QString("02:00 PM"));
+        QVERIFY(dialog.lblNote->isHidden());
+        dialog.dtpDate->setDate(QDate(2027, 3, 20));
+        QCOMPARE(dialog.edTime->text(), QString("01:00 PM"));
+        dialog.dtpDate->setDate(QDate(2027, 3, 14));
+        dialog.dtpTime->setTime(QTime(2, 30));
+        QCOMPARE(dialog.edTime->text(), QString("07:30 AM"));
+        QVERIFY(!dialog.lblNote->isHidden());
+        QVERIFY(dialog.lblNote->text().contains("03:30 AM"));
+        dialog.dtpTime->setTime(QTime(22, 0));
+        QCOMPARE(dialog.edTime->text(), QString("02:00 AM, Monday 15 March 2027"));
+        QVERIFY(dialog.lblNote->isHidden());
     }
 
     void aTypedNameIsFoundInAnyCase() {

@@ -623,6 +623,12 @@ MAJOR_CITIES = {
 # Cities the gazetteer lacks
 # ---------------------------------------------------------------------------
 
+# Gazetteer positions that miss their city, keyed like RENAMES, with the city centre's
+# latitude and longitude: Buenos Aires sits 27 km west of the city, in the suburbs.
+POSITION_FIXES = {
+    ("Argentina", "Buenos Aires"): ("-34.603333", "-58.381667"),
+}
+
 # Added by hand: capitals of gazetteer countries that have no <city> entry,
 # places that carry a UTC offset no gazetteer city has, and a few large
 # cities the gazetteer only knows by their airport.  Coordinates are city

@@ -250,7 +250,7 @@ def check_tables(places):
     """Names in the tables that the gazetteer does not have (typos)."""
     known = {(p.area, p.name) for p in places}
     states = {f"{p.country}/{p.state}" for p in places if p.state}
-    wanted = set(tables.RENAMES) | set(tables.ZONE_FIXES)
+    wanted = set(tables.RENAMES) | set(tables.ZONE_FIXES) | set(tables.POSITION_FIXES)
     wanted |= set(tables.REGION_BY_CITY) | excluded_keys()
     wanted |= {(area, name) for area, names in tables.MAJOR_CITIES.items()
                for name in names}
@@ -313,7 +313,8 @@ def region_label(p):
 
 def to_row(p, why):
     city = tables.RENAMES.get((p.area, p.name), p.name)
-    return Row(city, region_label(p), p.zone, p.lat, p.lon, p.country, why)
+    lat, lon = tables.POSITION_FIXES.get((p.area, p.name), (p.lat, p.lon))
+    return Row(city, region_label(p), p.zone, lat, lon, p.country, why)
 
 
 def extra_rows(names):

@@ -295,19 +295,30 @@ def format_offset(seconds):
     return "+" + text if seconds > 0 else text
 
 
+def format_degrees(value):
+    """Decimal degrees, rounded to 4 places (about 11 m), trailing zeros
+    dropped down to 2 places: '51.50', '-0.1167', '0.00'."""
+    whole, _, places = f"{value:.4f}".rstrip("0").partition(".")
+    text = f"{whole}.{places:0<2}"
+    return "0.00" if text == "-0.00" else text
+
+
 def city_fields(city):
     rule = city.rule
+    lat, lon = format_degrees(city.lat), format_degrees(city.lon)
+    # The whole degrees for older readers are the written decimals rounded (half
+    # to even, as the program rounds), so the two can never disagree.
     values = [city.name, format_offset(rule.std),
-              str(round(city.lon)), str(round(city.lat))]
+              str(round(float(lon))), str(round(float(lat)))]
     if rule.dst:
         values.append("1")
         for day in (rule.start, rule.end):
             values += [str(day.weekno), str(day.dow), str(day.month)]
     else:
         values += ["0"] * 7
-    values.append(city.zone)
+    values += [city.zone, lat, lon]
     tags = ["name", "offset", "lon", "lat", "dst", "weekno", "dow", "month",
-            "weekno1", "dow1", "month1", "zone"]
+            "weekno1", "dow1", "month1", "zone", "latitude", "longitude"]
     return zip(tags, values)
 
 

@@ -11,8 +11,9 @@ Rules checked:
   - UTF-8 with a byte-order mark, CR LF line ends;
   - every line is a name, one tab, and a code of at most 7 characters: "+", the country
     code, and for North American Numbering Plan members their area code ("+1 264");
-  - no name twice;
-  - every name that follows the comma in assets/citydata.dat has a line, except the US
+  - no name twice, names in order (accents and letter case aside);
+  - every name that follows the comma in assets/citydata.dat has a line (under the
+    country's current name for the former names in former_names.py), except the US
     states and the Canadian provinces and territories, whose cities share "+1", the code
     the program shows for a country without a line.
 """
@@ -20,6 +21,8 @@ import re
 import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
+
+from former_names import current_name, sort_key
 
 TOP = Path(__file__).resolve().parents[2]
 DIAL_CODES = TOP / "assets" / "dialcodes.dat"
@@ -63,6 +66,8 @@ def main():
         elif name in codes:
             problems.append(f"line {number}: {name} twice")
         codes[name] = code
+    if list(codes) != sorted(codes, key=sort_key):
+        problems.append("the names are not in order")
 
     cities = ElementTree.parse(CITY_FILE).getroot()
     for city in cities:
@@ -70,7 +75,7 @@ def main():
         if name.count(",") != 1:
             continue
         country = name.split(",", 1)[1].strip()
-        if country in codes or country in US_STATES or country in CANADIAN_PROVINCES:
+        if current_name(country) in codes or country in US_STATES or country in CANADIAN_PROVINCES:
             continue
         problems.append(f"no code for {country} ({name})")
 

@@ -11,7 +11,8 @@ cities of that country (their name after the comma is a line of the list); the
 United States and Canada, whose cities name a state or province there, share
 "+1".  A zone can serve places with codes of their own (Kosovo keeps +383 on
 Serbia's zone): such a country gets one line per code, the code of most of its
-cities first, and a city whose name gives one of them keeps it.  The script
+cities first, and a city whose name gives one of them keeps it.  A city that names
+its country by a former name (former_names.py) counts under the current one.  The script
 stops when a country of the city file gets no code.  Output: UTF-8 with a BOM,
 CR LF, "ISO<TAB>code" lines sorted by country.
 """
@@ -19,6 +20,8 @@ import collections
 import re
 import sys
 from pathlib import Path
+
+from former_names import current_name
 
 TOP = Path(__file__).resolve().parents[2]
 DIAL_CODES = TOP / "assets" / "dialcodes.dat"
@@ -55,7 +58,7 @@ def main():
         if iso in SHARED_PLUS_ONE:
             found[iso]["+1"] += 1
             continue
-        country = name.split(",", 1)[1].strip().replace("&amp;", "&")
+        country = current_name(name.split(",", 1)[1].strip().replace("&amp;", "&"))
         if country in codes:
             found[iso][codes[country].strip()] += 1
     missing = sorted({countries[z] for _, z in cities} - set(found))

@@ -1,11 +1,9 @@
 #include "wallpaperimage.h"
 
+#include "bmpfile.h"
 #include "raster.h"
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <QScreen>
 
 QSize WallpaperSize(QSize screen, bool fullHeight) {
@@ -22,20 +20,11 @@ QSize PrimaryScreenPixels() {
 }
 
 bool SaveWallpaperBitmap(const Raster& image, const QString& path, QString* error) {
-    const QImage picture(image.Data(), image.Width(), image.Height(), image.Stride(),
-                         QImage::Format_BGR888);
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        // Qt writes every picture without a palette as 24 bits a pixel.
-        QImageWriter writer(&file, "bmp");
-        ok = writer.write(picture);
-        if (!ok)
-            file.cancelWriting();
-    }
-    ok = ok && file.commit();
-    if (!ok && error)
+    QString reason;
+    if (WriteBmp(image, path, &reason))
+        return true;
+    if (error)
         *error = QStringLiteral("The wallpaper picture \"%1\" could not be written: %2")
-                     .arg(path, file.errorString());
-    return ok;
+                     .arg(path, reason);
+    return false;
 }

@@ -76,11 +76,13 @@ bool WallpaperMode::WriteWallpaper(const MapViewSources& sources, const MapViewO
     MapViewOptions wallpaperOptions = options;
     wallpaperOptions.dateAlignment = dateAlignment_;
     DrawMapView(image_, sources, wallpaperOptions, showTimes, cityFont, localNow);
-    // Qt names no temporary folder when $TMPDIR does not exist; the file would land in "/".
-    if (GetTempFolder().isEmpty()) {
+    // The picture shows where the user is and when: it stays in a folder of the user's
+    // own, never in one that other users can read or put things in.
+    if (GetCacheFolder().isEmpty() || !MakePrivateFolder(WallpaperFolder())) {
         if (error)
-            *error = QStringLiteral("The temporary folder \"%1\" does not exist.")
-                         .arg(qEnvironmentVariable("TMPDIR"));
+            *error = QStringLiteral("The folder \"%1\" for the wallpaper picture could not be "
+                                    "made, or is open to other users.")
+                         .arg(WallpaperFolder());
         return false;
     }
     const QString file = WallpaperFile();
@@ -110,8 +112,12 @@ void WallpaperMode::MainWindowClosing() {
         ClearWallpaper();
 }
 
+QString WallpaperMode::WallpaperFolder() {
+    return GetCacheFolder() + QStringLiteral("/tempora");
+}
+
 QString WallpaperMode::WallpaperFile() {
-    return GetTempFolder() + u'/' + kFileName + QStringLiteral(".bmp");
+    return WallpaperFolder() + u'/' + kFileName + QStringLiteral(".bmp");
 }
 
 bool WallpaperMode::IsOwnWallpaper(const QString& wallpaper) {

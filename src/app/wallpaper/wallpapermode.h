@@ -62,7 +62,9 @@ public:
     // When the main window closes: ClearWallpaper() if the mode and remove on exit are on.
     void MainWindowClosing();
 
-    // The temporary folder's "wcwallpaper.bmp".
+    // "wcwallpaper.bmp" in Tempora's folder of the user's cache ("~/.cache/tempora"),
+    // which is open to the user alone.
+    static QString WallpaperFolder();
     static QString WallpaperFile();
     // Whether a wallpaper's name is our own file, which is never the one to give back.
     static bool IsOwnWallpaper(const QString& wallpaper);

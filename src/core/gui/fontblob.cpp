@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 #include <QPalette>
 
 #include <algorithm>
@@ -43,6 +45,20 @@ int PixelHeight(const QFont& font) {
     return static_cast<int>(std::lround(font.pointSizeF() * kLogicalDpi / 72.0));
 }
 
+// QFontDatabase::hasFamily asks fontconfig to resolve the name as an alias each time, a
+// millisecond for a family that is not installed, and the map's default fonts ask for the
+// same few families at every options load. The answers hold for the whole run: the font
+// database is read once at start, and this program adds no fonts of its own.
+bool HasFamily(const QString& family) {
+    static QMutex mutex;
+    static QHash<QString, bool> known;
+    const QMutexLocker lock(&mutex);
+    const auto found = known.constFind(family);
+    if (found != known.cend())
+        return *found;
+    return *known.insert(family, QFontDatabase::hasFamily(family));
+}
+
 } // namespace
 
 QColor ColourFromValue(std::uint32_t value) {
@@ -61,7 +77,7 @@ std::uint32_t ValueFromColour(const QColor& colour) {
 }
 
 QString InstalledFamily(const QString& family) {
-    if (!qGuiApp || QFontDatabase::hasFamily(family))
+    if (!qGuiApp || HasFamily(family))
         return family;
     static const std::pair<const char*, QStringList> kStandIns[] = {
         {"arial", {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
@@ -77,7 +93,7 @@ QString InstalledFamily(const QString& family) {
         if (family.compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
             continue;
         for (const QString& standIn : standIns)
-            if (QFontDatabase::hasFamily(standIn))
+            if (HasFamily(standIn))
                 return standIn;
     }
     return family;

@@ -1,5 +1,6 @@
 #include "untAddRemCity.h"
 
+#include "citypicker.h"
 #include "citytable.h"
 #include "settings.h"
 #include "settingsvalues.h"
@@ -7,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,17 +30,20 @@ TfrmAddRemCity::TfrmAddRemCity(QWidget* parent) : QDialog(parent) {
     lbCities_->setObjectName(QStringLiteral("lbCities"));
     auto* btnAdd = new QPushButton(QStringLiteral("&Add to map"));
     auto* btnRemove = new QPushButton(QStringLiteral("&Remove from map"));
+    edFindCity_ = MakeCityFilterBox(lbAllCities_);
+    edFindCity_->setObjectName(QStringLiteral("edFindCity"));
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Available cities")), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Selected Cities")), 0, 2);
-    grid->addWidget(lbAllCities_, 1, 0);
+    grid->addWidget(edFindCity_, 1, 0);
+    grid->addWidget(lbAllCities_, 2, 0);
     auto* middle = new QVBoxLayout;
     middle->addStretch();
     middle->addWidget(btnAdd);
     middle->addWidget(btnRemove);
     middle->addStretch();
-    grid->addLayout(middle, 1, 1);
-    grid->addWidget(lbCities_, 1, 2);
+    grid->addLayout(middle, 2, 1);
+    grid->addWidget(lbCities_, 1, 2, 2, 1);
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
@@ -58,8 +63,10 @@ TfrmAddRemCity::TfrmAddRemCity(QWidget* parent) : QDialog(parent) {
 
     const CityLoadResult loaded = LoadCityData();
     cities_ = loaded.cities;
-    for (const TCityItem& city : cities_)
-        lbAllCities_->addItem(city.name);
+    for (const TCityItem& city : cities_) {
+        auto* item = new QListWidgetItem(city.name, lbAllCities_);
+        item->setData(kCityZoneRole, city.zone);
+    }
     lbCities_->addItems(ReadSetting(Settings::DisplayCities));
     resize(640, 480);
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -22,9 +23,12 @@ public:
 
     QListWidget* AvailableCities() const { return lbAllCities_; }
     QListWidget* SelectedCities() const { return lbCities_; }
+    // Typing here narrows the available cities to those that match.
+    QLineEdit* CityFilter() const { return edFindCity_; }
 
 private:
     std::vector<TCityItem> cities_; // read afresh at each opening
+    QLineEdit* edFindCity_ = nullptr;
     QListWidget* lbAllCities_ = nullptr;
     QListWidget* lbCities_ = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "clock.h"
 #include "dateformat.h"
 #include "settingsvalues.h"
+#include "suntimes.h"
+#include "zonechange.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -12,6 +14,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <utility>
 
 namespace {
 constexpr int kCityIndexRole = Qt::UserRole;
@@ -30,11 +35,13 @@ TfrmCityList::TfrmCityList(QWidget* parent) : QDialog(parent) {
     lvCity_->setObjectName(QStringLiteral("lvCity"));
     lvCity_->setRootIsDecorated(false);
     lvCity_->setAllColumnsShowFocus(true);
-    lvCity_->setHeaderLabels(
-        {QStringLiteral("City"), QStringLiteral("Date"), QStringLiteral("Time")});
-    lvCity_->setColumnWidth(0, 250);
-    lvCity_->setColumnWidth(1, 200);
-    lvCity_->setColumnWidth(2, 150);
+    lvCity_->setHeaderLabels({QStringLiteral("City"), QStringLiteral("Date"),
+                              QStringLiteral("Time"), QStringLiteral("Sunrise"),
+                              QStringLiteral("Sunset"), QStringLiteral("Zone"),
+                              QStringLiteral("Difference"), QStringLiteral("Next change")});
+    for (const auto& [column, width] :
+         {std::pair{0, 250}, {1, 200}, {2, 150}, {3, 100}, {4, 100}, {5, 150}, {6, 130}, {7, 330}})
+        lvCity_->setColumnWidth(column, width);
     layout->addWidget(lvCity_);
     auto* buttons = new QHBoxLayout;
     auto* close = new QPushButton(QStringLiteral("Close"));
@@ -46,7 +53,7 @@ TfrmCityList::TfrmCityList(QWidget* parent) : QDialog(parent) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     cities_ = LoadCityData().cities;
     for (std::size_t i = 0; i < cities_.size(); ++i) {
-        auto* row = new QTreeWidgetItem(lvCity_, {cities_[i].name, QString(), QString()});
+        auto* row = new QTreeWidgetItem(lvCity_, {cities_[i].name});
         row->setData(0, kCityIndexRole, static_cast<qulonglong>(i));
     }
     lvCity_->sortItems(0, Qt::AscendingOrder);
@@ -56,7 +63,7 @@ TfrmCityList::TfrmCityList(QWidget* parent) : QDialog(parent) {
     tmrMain_ = new QTimer(this);
     tmrMain_->setInterval(1000);
     connect(tmrMain_, &QTimer::timeout, this, &TfrmCityList::LoadTime);
-    resize(660, 520);
+    resize(1000, 520);
 }
 
 void TfrmCityList::showEvent(QShowEvent* event) {
@@ -74,5 +81,26 @@ void TfrmCityList::LoadTime() {
         const TDateTime local = CityTimeAtUtc(cities_[index], utc);
         row->setText(1, FormatDateTime(QStringLiteral("ddd, d MMM yyyy"), local));
         row->setText(2, FormatDateTime(timePattern_, local));
+    }
+    const auto minute = static_cast<long long>(std::floor(utc * 1440.0));
+    if (minute != filledMinute_) {
+        filledMinute_ = minute;
+        LoadDayColumns(utc);
+    }
+}
+
+void TfrmCityList::LoadDayColumns(TDateTime utc) {
+    const int own = OwnOffsetSeconds();
+    for (int i = 0; i < lvCity_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = lvCity_->topLevelItem(i);
+        const TCityItem& city = cities_[row->data(0, kCityIndexRole).toULongLong()];
+        const SunDay day = SunDayAt(city, utc);
+        const bool polar = day.kind != SunDay::Kind::Ordinary;
+        const QString polarText = SunLineText(day);
+        row->setText(3, polar ? polarText : SunClockText(day.sunriseLocal));
+        row->setText(4, polar ? polarText : SunClockText(day.sunsetLocal));
+        row->setText(5, ZoneText(city, utc));
+        row->setText(6, TimeDifferenceText(CityOffsetSeconds(city, utc), own, utc));
+        row->setText(7, ClockChangeText(NextClockChange(city, utc)));
     }
 }

@@ -1,6 +1,9 @@
 #include "untCityListMan.h"
 
+#include "citymatch.h"
+#include "datetime.h"
 #include "numbers.h"
+#include "savenotice.h"
 #include "zonetime.h"
 
 #include <QApplication>
@@ -24,6 +27,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -46,6 +50,10 @@ constexpr int kListHeightMargin = 295;
 
 constexpr int kNameLength = 32;
 constexpr int kNumberLength = 8;
+// Room for a sign, three digits and the six decimals a position is shown with.
+constexpr int kPositionLength = 12;
+constexpr double kMaxLatitude = 90;
+constexpr double kMaxLongitude = 180;
 
 // Rows sort by the city name, alphabetically for the user's language.
 class CityNameItem : public QTableWidgetItem {
@@ -55,15 +63,6 @@ public:
         return QString::localeAwareCompare(text(), other.text()) < 0;
     }
 };
-
-QString AsciiUpper(const QString& text) {
-    QString result = text;
-    for (QChar& c : result) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    }
-    return result;
-}
 
 QLineEdit* MakeEdit(int maxLength, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
@@ -112,6 +111,23 @@ QComboBox* MakeZoneList(QWidget* parent) {
     return list;
 }
 
+// Degrees to six decimals (a tenth of a metre) without trailing zeros: a whole-degree
+// position of an older file shows as before ("52").
+QString DegreesText(double degrees) {
+    QString text = QString::number(degrees, 'f', 6);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+}
+
+// The whole degrees written beside the decimals for older readers, rounded as they
+// round.
+QString WholeDegreesText(const QString& decimal) {
+    return QString::number(RoundHalfEven(ParseDecimal(decimal)));
+}
+
 // Hours in the shortest form the file uses: "+5.75", "-3.5", "0".
 QString OffsetHoursText(int seconds) {
     const QString hours = QString::number(seconds / 3600.0, 'g', 6);
@@ -134,6 +150,10 @@ bool TfrmCityListMan::IsValidNumber(const QString& text) {
     // No exponent: what fits into eight characters then always reads back as typed.
     static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
     return number.match(text.trimmed()).hasMatch();
+}
+
+bool TfrmCityListMan::IsValidPosition(const QString& text, double limit) {
+    return IsValidNumber(text) && std::fabs(ParseDecimal(text)) <= limit;
 }
 
 QString TfrmCityListMan::RuleText(int weekno, int dayofweek, int month) {
@@ -200,8 +220,8 @@ QWidget* TfrmCityListMan::BuildDetails() {
     auto* group = new QGroupBox(tr("Time Zone Details"), controls_);
     edCityName = MakeEdit(kNameLength, group);
     edUTC = MakeEdit(kNumberLength, group);
-    edLong = MakeEdit(kNumberLength, group);
-    edLat = MakeEdit(kNumberLength, group);
+    edLong = MakeEdit(kPositionLength, group);
+    edLat = MakeEdit(kPositionLength, group);
     auto* form = new QFormLayout(group);
     form->addRow(tr("City Name"), edCityName);
     form->addRow(tr("UTC Offset"), edUTC);
@@ -324,8 +344,8 @@ void TfrmCityListMan::FormResize() {
 
 void TfrmCityListMan::LoadCityRows(bool filtered) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString search = AsciiUpper(edCountry->text());
-    const bool everyCity = !filtered || search.trimmed().isEmpty();
+    const CityQuery search(edCountry->text());
+    const bool everyCity = !filtered || search.IsEmpty();
     const std::vector<TCityItem> cities = document_.Cities(LongitudeSign::AsStored);
     const std::vector<CityDocument::Values> texts = document_.CityTexts();
 
@@ -335,7 +355,7 @@ void TfrmCityListMan::LoadCityRows(bool filtered) {
     lvCity->setRowCount(0);
     cities_.clear();
     for (std::size_t i = 0; i < cities.size(); ++i) {
-        if (!everyCity && !AsciiUpper(cities[i].name).contains(search))
+        if (!everyCity && !CityMatches(cities[i].name, cities[i].zone, search))
             continue;
         const int row = lvCity->rowCount();
         lvCity->insertRow(row);
@@ -356,8 +376,8 @@ void TfrmCityListMan::SetRowTexts(int row, const TCityItem& city, const QString&
     const QString texts[] = {
         city.name,
         offset,
-        QString::number(city.lon),
-        QString::number(city.lat),
+        DegreesText(city.lon),
+        DegreesText(city.lat),
         dst ? tr("Enabled") : QString(),
         dst ? RuleText(city.weekno, city.dayofweek, city.month) : QString(),
         dst ? RuleText(city.weekno1, city.dayofweek1, city.month1) : QString(),
@@ -453,9 +473,9 @@ QString TfrmCityListMan::InputProblem(bool checkRuleLists) const {
         return tr("Please enter city name!");
     if (!IsValidNumber(edUTC->text()))
         return tr("Please enter correct UTC offset!");
-    if (!IsValidNumber(edLong->text()))
+    if (!IsValidPosition(edLong->text(), kMaxLongitude))
         return tr("Please enter correct Longitude!");
-    if (!IsValidNumber(edLat->text()))
+    if (!IsValidPosition(edLat->text(), kMaxLatitude))
         return tr("Please enter correct Latitude!");
     if (checkRuleLists && cbDST->isChecked()) {
         for (const QComboBox* list : {cbWeek, cbDay, cbmonth, cbWeek1, cbDay1, cbmonth1}) {
@@ -471,10 +491,12 @@ CityDocument::Values TfrmCityListMan::EnteredValues() const {
     const auto rule = [dst](const QComboBox* list) {
         return dst ? ChosenPosition(list) : QStringLiteral("0");
     };
+    const QString longitude = edLong->text().trimmed();
+    const QString latitude = edLat->text().trimmed();
     return {edCityName->text().trimmed(),
             edUTC->text().trimmed(),
-            edLong->text().trimmed(),
-            edLat->text().trimmed(),
+            WholeDegreesText(longitude),
+            WholeDegreesText(latitude),
             dst ? QStringLiteral("1") : QStringLiteral("0"),
             rule(cbWeek),
             rule(cbDay),
@@ -482,7 +504,9 @@ CityDocument::Values TfrmCityListMan::EnteredValues() const {
             rule(cbWeek1),
             rule(cbDay1),
             rule(cbmonth1),
-            ChosenZone()};
+            ChosenZone(),
+            latitude,
+            longitude};
 }
 
 // A city keeps its zone unless the user changed its offset or rule while the zone stayed:
@@ -556,8 +580,8 @@ void TfrmCityListMan::btnSaveClick() {
 
     city.name = values[0];
     city.tzd = ParseDecimal(values[1]) / kHoursPerDay;
-    city.lon = ParseRoundedWholeNumber(values[2]);
-    city.lat = ParseRoundedWholeNumber(values[3]);
+    city.lon = ParseDecimal(values[std::size_t(CityDocument::Field::Longitude)]);
+    city.lat = ParseDecimal(values[std::size_t(CityDocument::Field::Latitude)]);
     int* const rule[] = {&city.dst,     &city.weekno,     &city.dayofweek, &city.month,
                          &city.weekno1, &city.dayofweek1, &city.month1};
     for (std::size_t i = 0; i < std::size(rule); ++i)
@@ -591,7 +615,8 @@ void TfrmCityListMan::edCountryChange() {
 }
 
 void TfrmCityListMan::done(int /*result*/) {
-    FormDestroy();
+    if (!SaveOnClose())
+        return; // stays open: the user frees space and closes again
     QDialog::done(QDialog::Accepted);
 }
 
@@ -604,7 +629,32 @@ void TfrmCityListMan::FormDestroy() {
     if (state_ == FileState::Unreadable || (state_ == FileState::Missing && !changed_))
         return;
     const QString error = document_.Save(path_);
-    if (!error.isEmpty() && isVisible())
-        QMessageBox::critical(this, tr("Error"),
-                              tr("The city file could not be saved:\n%1").arg(error));
+    ReportSaveOutcome(tr("The city file"), error);
+}
+
+// False while the user would rather keep the window, and the changes, than lose them.
+bool TfrmCityListMan::SaveOnClose() {
+    if (saved_ || state_ == FileState::Unreadable || (state_ == FileState::Missing && !changed_)) {
+        saved_ = true;
+        return true;
+    }
+    for (;;) {
+        const QString error = document_.Save(path_);
+        if (error.isEmpty()) {
+            ReportSaveOutcome(tr("The city file"), {});
+            break;
+        }
+        const auto answer = QMessageBox::critical(
+            this, tr("Error"),
+            tr("The city file could not be saved:\n%1\n\nMend the cause and try again, close "
+               "without saving, or cancel to keep the window open with your changes.")
+                .arg(error),
+            QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Retry);
+        if (answer == QMessageBox::Cancel)
+            return false;
+        if (answer == QMessageBox::Discard)
+            break;
+    }
+    saved_ = true;
+    return true;
 }

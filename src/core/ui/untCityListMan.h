@@ -28,6 +28,8 @@ public:
 
     // A number the city file can hold: optional sign, digits, "." as decimal point.
     static bool IsValidNumber(const QString& text);
+    // A latitude or longitude: a valid number of degrees no farther than `limit` from 0.
+    static bool IsValidPosition(const QString& text, double limit);
     // "Second Sunday of March"; empty when a value is out of range.
     static QString RuleText(int weekno, int dayofweek, int month);
 
@@ -68,6 +70,7 @@ private:
     void FormCreate();
     void FormResize();
     void FormDestroy();
+    bool SaveOnClose();
     void LoadCityRows(bool filtered);
     void SetRowTexts(int row, const TCityItem& city, const QString& offset);
     void lvCitySelectItem();

@@ -2,6 +2,7 @@
 
 #include "apptitle.h"
 #include "autostart.h"
+#include "citypicker.h"
 #include "citytable.h"
 #include "folders.h"
 #include "hotkeycode.h"
@@ -56,7 +57,8 @@ QPushButton* Button(const QString& text, const QString& name) {
 
 } // namespace
 
-TWCSettings::TWCSettings(SettingsHost& host, QWidget* parent) : QDialog(parent), host_(host) {
+TWCSettings::TWCSettings(SettingsHost& host, QWidget* parent, ButtonRow buttonRow)
+    : QDialog(parent), host_(host) {
     setWindowTitle(QStringLiteral("Program Options"));
     auto* layout = new QVBoxLayout(this);
     auto* header = new QLabel(QStringLiteral("Program Options"));
@@ -70,16 +72,37 @@ TWCSettings::TWCSettings(SettingsHost& host, QWidget* parent) : QDialog(parent),
     pages_->addTab(MakeBalloonPage(), QStringLiteral("Balloon"));
     pages_->addTab(MakeHotKeysPage(), QStringLiteral("Hotkeys"));
     layout->addWidget(pages_);
+    if (buttonRow == ButtonRow::Now)
+        EnsureButtonRow();
+}
+
+void TWCSettings::EnsureButtonRow() {
+    if (btnApply_)
+        return;
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply |
                                          QDialogButtonBox::Cancel);
     btnApply_ = buttons->button(QDialogButtonBox::Apply);
+    btnApply_->setEnabled(applyEnabled_);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         ApplyChanges();
         accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(btnApply_, &QPushButton::clicked, this, &TWCSettings::ApplyChanges);
-    layout->addWidget(buttons);
+    layout()->addWidget(buttons);
+}
+
+// Before QDialog sizes itself for showing: the row is part of the size.
+void TWCSettings::setVisible(bool visible) {
+    if (visible)
+        EnsureButtonRow();
+    QDialog::setVisible(visible);
+}
+
+void TWCSettings::SetApplyEnabled(bool enabled) {
+    applyEnabled_ = enabled;
+    if (btnApply_)
+        btnApply_->setEnabled(enabled);
 }
 
 QWidget* TWCSettings::MakeGeneralPage() {
@@ -122,6 +145,8 @@ QWidget* TWCSettings::MakeBalloonPage() {
     lbAllCities2_ = new QListWidget;
     lbAllCities2_->setObjectName(QStringLiteral("lbAllCities2"));
     lbAllCities2_->setSortingEnabled(true);
+    edFindCity2_ = MakeCityFilterBox(lbAllCities2_);
+    edFindCity2_->setObjectName(QStringLiteral("edFindCity2"));
     lbDispCities2_ = new QListWidget;
     lbDispCities2_->setObjectName(QStringLiteral("lbDispCities2"));
     lbDispCities2_->setSortingEnabled(true);
@@ -134,9 +159,10 @@ QWidget* TWCSettings::MakeBalloonPage() {
     arrows->addStretch();
     grid->addWidget(new QLabel(QStringLiteral("All cities")), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Displayed cities")), 0, 2);
-    grid->addWidget(lbAllCities2_, 1, 0);
-    grid->addLayout(arrows, 1, 1);
-    grid->addWidget(lbDispCities2_, 1, 2);
+    grid->addWidget(edFindCity2_, 1, 0);
+    grid->addWidget(lbAllCities2_, 2, 0);
+    grid->addLayout(arrows, 2, 1);
+    grid->addWidget(lbDispCities2_, 1, 2, 2, 1);
     layout->addWidget(cities);
 
     connect(btnAddCity2_, &QPushButton::clicked, this, &TWCSettings::AddCity2);
@@ -178,13 +204,28 @@ QWidget* TWCSettings::MakeHotKeysPage() {
 QString TWCSettings::FormCreate() {
     const CityLoadResult loaded = LoadCityData();
     SetCityTable(loaded.cities);
-    lbAllCities2_->clear();
-    for (const TCityItem& city : loaded.cities)
-        lbAllCities2_->addItem(city.name);
+    FillAllCities(loaded.cities);
     if (!loaded.error.isEmpty())
         return loaded.error;
     InitSettings();
     return {};
+}
+
+// Some fourteen hundred names at every start: sorted as plain strings, in the order the
+// list's own sort gives (case-sensitive, not locale-aware), and added at once. The list
+// compares its items through QVariant, ten times the work.
+void TWCSettings::FillAllCities(const std::vector<TCityItem>& cities) {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(cities.size()));
+    for (const TCityItem& city : cities)
+        names << city.name;
+    names.sort(Qt::CaseSensitive);
+    lbAllCities2_->clear();
+    lbAllCities2_->setSortingEnabled(false);
+    lbAllCities2_->addItems(names);
+    lbAllCities2_->setSortingEnabled(true);
+    SetCityZones(lbAllCities2_, ZonesByName(cities));
+    FilterCityRows(lbAllCities2_, edFindCity2_->text());
 }
 
 void TWCSettings::InitSettings() {
@@ -207,7 +248,7 @@ void TWCSettings::InitSettings() {
     cbStartMini_->setChecked(options_.startMinimized);
     emit OptionsLoaded();
     host_.DoWindowSize(ReadSetting(Settings::WindowSize));
-    btnApply_->setEnabled(false);
+    SetApplyEnabled(false);
 }
 
 void TWCSettings::LoadHotKeys() {
@@ -257,7 +298,7 @@ void TWCSettings::ApplyChanges() {
     WriteFlag(Settings::Minimized, options_.startMinimized);
     host_.ApplyWallpaperMode();
     host_.RequestRebuildAndRedraw();
-    btnApply_->setEnabled(false);
+    SetApplyEnabled(false);
     emit OptionsApplied();
 }
 
@@ -306,7 +347,7 @@ void TWCSettings::UpdateBalloonButtons() {
     btnAddCity2_->setEnabled(lbDispCities2_->count() < kBalloonCities);
     btnRemCity2_->setEnabled(lbDispCities2_->count() > 0);
     btnTestBalloon_->setEnabled(cbShowBalloon_->isChecked() && lbDispCities2_->count() > 0);
-    btnApply_->setEnabled(true);
+    SetApplyEnabled(true);
 }
 
 void TWCSettings::AddCity2() {
@@ -331,7 +372,7 @@ void TWCSettings::RemCity2() {
 
 void TWCSettings::cbShowBalloonClick() {
     btnTestBalloon_->setEnabled(cbShowBalloon_->isChecked() && lbDispCities2_->count() > 0);
-    btnApply_->setEnabled(true);
+    SetApplyEnabled(true);
 }
 
 void TWCSettings::btnTestBalloonClick() {

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QKeySequenceEdit;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
@@ -36,7 +37,14 @@ public:
     static constexpr int kHotKeyRows = 5;
     static constexpr int kBalloonCities = 8;
 
-    TWCSettings(SettingsHost& host, QWidget* parent = nullptr);
+    // The OK, Apply and Cancel row: made with the dialog, or when it is first shown. The
+    // first standard button icon makes Qt read the icon theme's index, tens of
+    // milliseconds the program's start need not wait for.
+    enum class ButtonRow { Now, WhenShown };
+
+    explicit TWCSettings(SettingsHost& host, QWidget* parent = nullptr,
+                         ButtonRow buttonRow = ButtonRow::Now);
+    void setVisible(bool visible) override;
 
     // Reads the city file into the city table, then every option (InitSettings). The
     // XML reader's message, if any, is returned for the caller to show; the options are
@@ -78,6 +86,9 @@ private:
     QWidget* MakeGeneralPage();
     QWidget* MakeBalloonPage();
     QWidget* MakeHotKeysPage();
+    void FillAllCities(const std::vector<TCityItem>& cities);
+    void EnsureButtonRow();
+    void SetApplyEnabled(bool enabled);
     void UpdateBalloonButtons();
     void LoadHotKeys();
     void ApplyStartAtLogin();
@@ -93,10 +104,12 @@ private:
     QCheckBox* cbShowBalloon_ = nullptr;
     QPushButton* btnTestBalloon_ = nullptr;
     QListWidget* lbAllCities2_ = nullptr;
+    QLineEdit* edFindCity2_ = nullptr;
     QListWidget* lbDispCities2_ = nullptr;
     QPushButton* btnAddCity2_ = nullptr;
     QPushButton* btnRemCity2_ = nullptr;
-    QPushButton* btnApply_ = nullptr;
+    QPushButton* btnApply_ = nullptr; // none until the button row is made
+    bool applyEnabled_ = true;        // as a new button is
     std::array<QKeySequenceEdit*, kHotKeyRows> hotKeys_{};
     std::array<QPushButton*, kHotKeyRows> btnAdd_{};
     std::array<QPushButton*, kHotKeyRows> btnRem_{};

@@ -1,5 +1,6 @@
 #include "mapview.h"
 
+#include "citylabels.h"
 #include "dateformat.h"
 #include "localtime.h"
 #include "outlinedtext.h"
@@ -77,37 +78,32 @@ QString DateText(const MapViewOptions& options, bool showTimes, TDateTime localN
     return FormatDateTime(pattern, shown);
 }
 
-void DrawCity(QPainter& painter, const MapGeometry& g, const TCities& city, const Icons& icons,
-              const QString& timeText, const FontWithColour& font) {
-    const int x = g.LonToX(city.lon);
-    int y = g.LatToY(city.lat);
-    if (!icons.dot.isNull())
-        painter.drawImage(x - 1, y - 1, icons.dot);
-    const QFontMetrics metrics(font.font);
-    const int cx = metrics.horizontalAdvance(city.name);
-    const int cy = metrics.height();
-    const bool withTime = !timeText.isEmpty();
-    if (LabelAboveDot(city.lat, city.lon))
-        y -= withTime ? 2 * cy + 2 : cy + 5;
-    DrawOutlinedText(painter, ClampedTextLeft(x, cx, g.width), y + 2, city.name, font);
-    if (withTime) {
-        const int tx = metrics.horizontalAdvance(timeText);
-        const int ty = metrics.height();
-        DrawOutlinedText(painter, ClampedTextLeft(x, tx, g.width), y + ty, timeText, font);
-    }
+// Where the sun icon goes: centred on the sub-solar point; near a side edge the part that
+// falls off the map comes again at the other edge.
+std::vector<QRect> SunIconRects(const MapGeometry& g, const SunPosition& sun, const QSize& icon) {
+    const QPoint centre = SunIconCentre(g, sun);
+    const QRect rect(centre - QPoint(icon.width() / 2, icon.height() / 2), icon);
+    std::vector<QRect> rects{rect};
+    if (rect.left() < 0)
+        rects.push_back(rect.translated(g.width, 0));
+    if (rect.left() + icon.width() > g.width)
+        rects.push_back(rect.translated(-g.width, 0));
+    return rects;
 }
 
-// The icon's centre on the sub-solar point; near a side edge the part that falls off the
-// map is drawn again at the other edge.
-void DrawSunIcon(QPainter& painter, const MapGeometry& g, const SunPosition& sun,
-                 const QImage& icon) {
-    const QPoint centre = SunIconCentre(g, sun);
-    const QPoint topLeft = centre - QPoint(icon.width() / 2, icon.height() / 2);
-    painter.drawImage(topLeft, icon);
-    if (topLeft.x() < 0)
-        painter.drawImage(topLeft + QPoint(g.width, 0), icon);
-    if (topLeft.x() + icon.width() > g.width)
-        painter.drawImage(topLeft - QPoint(g.width, 0), icon);
+QRect DateTextRect(const QString& date, const MapGeometry& g, const MapViewSources& sources,
+                   const MapViewOptions& options) {
+    const QFontMetrics metrics(sources.dateFont.font);
+    const int width = metrics.horizontalAdvance(date);
+    return {DateTextLeft(options.dateAlignment, width, g.width, sources.workAreaWidth), 10, width,
+            metrics.height()};
+}
+
+QString CityTimePattern(const MapViewOptions& options, bool showTimes) {
+    if (!showTimes)
+        return {};
+    return options.showDate ? QStringLiteral("ddd d, ") + options.mapTimeFormat
+                            : options.mapTimeFormat;
 }
 
 } // namespace
@@ -117,18 +113,9 @@ QPoint SunIconCentre(const MapGeometry& g, const SunPosition& sun) {
     return {x >= g.width ? x - g.width : x, g.LatToY(RadToDeg(sun.declinationRad))};
 }
 
-bool LabelAboveDot(int latDeg, int lonDeg) {
-    const int threshold = lonDeg > 0 ? 40 : lonDeg < -90 ? 35 : 50;
+bool LabelAboveDot(double latDeg, double lonDeg) {
+    const double threshold = lonDeg > 0 ? 40 : lonDeg < -90 ? 35 : 50;
     return latDeg > threshold || (latDeg > -35 && latDeg < 0);
-}
-
-int ClampedTextLeft(int x, int textWidth, int mapWidth) {
-    const int left = x - textWidth / 2;
-    if (left < 0)
-        return 0;
-    if (left + textWidth > mapWidth)
-        return mapWidth - textWidth;
-    return left;
 }
 
 int DateTextLeft(int alignment, int textWidth, int mapWidth, int workAreaWidth) {
@@ -168,6 +155,23 @@ void DrawMapView(Raster& image, const MapViewSources& sources, const MapViewOpti
     DrawMapOverlay(image, sources, options, showTimes, cityFont, localNow);
 }
 
+MapOverlayLayout LayOutMapOverlay(const MapGeometry& g, const MapViewSources& sources,
+                                  const MapViewOptions& options, bool showTimes,
+                                  const QFont& cityFont, TDateTime localNow, const QSize& sunIcon) {
+    MapOverlayLayout layout;
+    layout.date = DateText(options, showTimes, localNow);
+    layout.dateRect = DateTextRect(layout.date, g, sources, options);
+    if (options.shading && !sunIcon.isEmpty())
+        layout.sunRects = SunIconRects(g, sources.sun, sunIcon);
+    // The labels keep clear of the date and of the sun, which is drawn over everything.
+    std::vector<QRect> obstacles{layout.dateRect};
+    obstacles.insert(obstacles.end(), layout.sunRects.begin(), layout.sunRects.end());
+    layout.labels = LayOutCityLabels(
+        g, std::span(sources.cities, static_cast<std::size_t>(sources.cityCount)),
+        CityTimePattern(options, showTimes), localNow + UtcBias(), cityFont, obstacles);
+    return layout;
+}
+
 void DrawMapOverlay(Raster& image, const MapViewSources& sources, const MapViewOptions& options,
                     bool showTimes, const FontWithColour& cityFont, TDateTime localNow) {
     if (image.IsEmpty())
@@ -180,22 +184,12 @@ void DrawMapOverlay(Raster& image, const MapViewSources& sources, const MapViewO
     if (options.dateLine)
         DrawDateLine(painter, g, options.view);
 
-    const QString date = DateText(options, showTimes, localNow);
-    const int dateWidth = QFontMetrics(sources.dateFont.font).horizontalAdvance(date);
-    DrawOutlinedText(painter,
-                     DateTextLeft(options.dateAlignment, dateWidth, g.width, sources.workAreaWidth),
-                     10, date, sources.dateFont);
-
     const Icons icons = LoadIcons(sources.iconFolder);
-    const TDateTime utc = localNow + UtcBias();
-    const QString timePattern = options.showDate ? QStringLiteral("ddd d, ") + options.mapTimeFormat
-                                                 : options.mapTimeFormat;
-    for (int i = 0; i < sources.cityCount && !sources.cities[i].name.isEmpty(); ++i) {
-        const TCities& city = sources.cities[i];
-        const QString timeText =
-            showTimes ? FormatDateTime(timePattern, CityTimeAtUtc(city, utc)) : QString();
-        DrawCity(painter, g, city, icons, timeText, cityFont);
-    }
-    if (options.shading && !icons.sun.isNull())
-        DrawSunIcon(painter, g, sources.sun, icons.sun);
+    const MapOverlayLayout layout =
+        LayOutMapOverlay(g, sources, options, showTimes, cityFont.font, localNow, icons.sun.size());
+    DrawOutlinedText(painter, layout.dateRect.left(), layout.dateRect.top(), layout.date,
+                     sources.dateFont);
+    DrawCityLabels(painter, layout.labels, icons.dot, cityFont);
+    for (const QRect& rect : layout.sunRects)
+        painter.drawImage(rect.topLeft(), icons.sun);
 }

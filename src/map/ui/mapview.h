@@ -1,13 +1,17 @@
 #pragma once
 
 #include "citydata.h"
+#include "citylabels.h"
 #include "fontsettings.h"
 #include "projection.h"
 #include "raster.h"
 #include "sun.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
+
+#include <vector>
 
 // The options of the map that a view shows.
 struct MapViewOptions {
@@ -44,12 +48,22 @@ void FillMapImage(Raster& image, const MapViewSources& sources);
 void DrawMapOverlay(Raster& image, const MapViewSources& sources, const MapViewOptions& options,
                     bool showTimes, const FontWithColour& cityFont, TDateTime localNow);
 
+// Where DrawMapOverlay puts the date, the sun icon (an empty `sunIcon` size: none) and the
+// cities' labels.
+struct MapOverlayLayout {
+    QString date;
+    QRect dateRect;
+    std::vector<QRect> sunRects; // one, or two where the icon wraps round an edge
+    std::vector<CityLabel> labels;
+};
+MapOverlayLayout LayOutMapOverlay(const MapGeometry& g, const MapViewSources& sources,
+                                  const MapViewOptions& options, bool showTimes,
+                                  const QFont& cityFont, TDateTime localNow, const QSize& sunIcon);
+
 // Where the sun icon's centre goes: the sub-solar point, inside the map's columns.
 QPoint SunIconCentre(const MapGeometry& g, const SunPosition& sun);
 
-// Where a city's label block goes: above the dot, or below it.
-bool LabelAboveDot(int latDeg, int lonDeg);
-// The left edge of a text of width `textWidth` centred on x, kept inside 0..mapWidth.
-int ClampedTextLeft(int x, int textWidth, int mapWidth);
+// Where a city's label goes first: above the dot, or below it (longitude west positive).
+bool LabelAboveDot(double latDeg, double lonDeg);
 // The left edge of the date text of width `textWidth` on a map `mapWidth` wide.
 int DateTextLeft(int alignment, int textWidth, int mapWidth, int workAreaWidth);

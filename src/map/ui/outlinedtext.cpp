@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -34,16 +35,30 @@ QImage Coverage(const QString& text, const QFont& font, QPoint& origin) {
     return coverage;
 }
 
+// The coverage image's rows, looked up once: the ring visits every pixel's eight
+// neighbours, and QImage's accessors are calls into the library.
+struct CoverageRows {
+    explicit CoverageRows(const QImage& coverage)
+        : width(coverage.width()), height(coverage.height()) {
+        rows.reserve(static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y)
+            rows.push_back(coverage.constScanLine(y));
+    }
+    int width;
+    int height;
+    std::vector<const uchar*> rows;
+};
+
 // The ring's coverage at one pixel: what eight black copies of the text, one pixel off in
 // every direction, cover together.
-int RingCoverage(const QImage& coverage, int x, int y) {
+int RingCoverage(const CoverageRows& coverage, int x, int y) {
     int uncovered = 255;
     for (int dy = -1; dy <= 1; ++dy) {
-        if (y + dy < 0 || y + dy >= coverage.height())
+        if (y + dy < 0 || y + dy >= coverage.height)
             continue;
-        const uchar* row = coverage.constScanLine(y + dy);
+        const uchar* row = coverage.rows[static_cast<std::size_t>(y + dy)];
         for (int dx = -1; dx <= 1; ++dx) {
-            if ((dx != 0 || dy != 0) && x + dx >= 0 && x + dx < coverage.width())
+            if ((dx != 0 || dy != 0) && x + dx >= 0 && x + dx < coverage.width)
                 uncovered = (uncovered * (255 - row[x + dx]) + 127) / 255;
         }
     }
@@ -54,18 +69,20 @@ int RingCoverage(const QImage& coverage, int x, int y) {
 Label MakeLabel(const QString& text, const FontWithColour& font) {
     QPoint origin;
     const QImage coverage = Coverage(text, font.font, origin);
+    const CoverageRows rows(coverage);
     QImage image(coverage.size(), QImage::Format_ARGB32_Premultiplied);
-    const QColor colour = font.colour;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* glyph = coverage.constScanLine(y);
+    const int red = font.colour.red();
+    const int green = font.colour.green();
+    const int blue = font.colour.blue();
+    for (int y = 0; y < rows.height; ++y) {
+        const uchar* glyph = rows.rows[static_cast<std::size_t>(y)];
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < rows.width; ++x) {
             const int t = glyph[x];
-            const int ring = RingCoverage(coverage, x, y);
+            const int ring = RingCoverage(rows, x, y);
             const int alpha = t + ((255 - t) * ring + 127) / 255;
             const auto premultiplied = [t](int channel) { return (channel * t + 127) / 255; };
-            out[x] = qRgba(premultiplied(colour.red()), premultiplied(colour.green()),
-                           premultiplied(colour.blue()), alpha);
+            out[x] = qRgba(premultiplied(red), premultiplied(green), premultiplied(blue), alpha);
         }
     }
     const QFontMetrics metrics(font.font);

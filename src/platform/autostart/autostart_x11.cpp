@@ -1,11 +1,11 @@
 #include "autostart.h"
 
 #include "desktopentry.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -114,22 +114,21 @@ std::optional<QString> StartAtLoginProgram() {
 bool EnableStartAtLogin(const QString& programPath, QString* error) {
     const QString path = AutostartEntryPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QTextStream out(&file);
-        out << "[Desktop Entry]\n"
-            << "Type=Application\n"
-            << "Name=Ruriv Avivo\n"
-            << "Comment=World clock with a day and night map\n"
-            << "Exec=" << QuoteExecArgument(programPath) << "\n"
-            << "Terminal=false\n"
-            << "X-GNOME-Autostart-enabled=true\n";
-        out.flush();
-        if (file.commit())
-            return true;
-    }
+    QByteArray entry;
+    QTextStream out(&entry);
+    out << "[Desktop Entry]\n"
+        << "Type=Application\n"
+        << "Name=Ruriv Avivo\n"
+        << "Comment=World clock with a day and night map\n"
+        << "Exec=" << QuoteExecArgument(programPath) << "\n"
+        << "Terminal=false\n"
+        << "X-GNOME-Autostart-enabled=true\n";
+    out.flush();
+    WholeFileWriter file(path);
+    if (file.Open() && file.Write(entry) && file.Commit())
+        return true;
     if (error)
-        *error = CannotChange(path, QStringLiteral("written"), file.errorString());
+        *error = CannotChange(path, QStringLiteral("written"), file.Reason());
     return false;
 }
 

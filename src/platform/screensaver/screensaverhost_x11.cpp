@@ -3,13 +3,13 @@
 // beside it, and disabling gives the earlier selection back.
 #include "screensaverhost.h"
 
+#include "wholefile.h"
 #include "xscreensaverprefs.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <optional>
@@ -34,26 +34,19 @@ ScreenSaverResult CannotChange(const QString& path, const QString& why) {
                 .arg(QDir::toNativeSeparators(path), why)};
 }
 
-// The file's text; nothing when there is no file. `problem` says why it could not be read.
-std::optional<QString> ReadText(const QString& path, QString& problem) {
-    QFile file(path);
-    if (!file.exists())
-        return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
-        return std::nullopt;
-    }
-    return QString::fromUtf8(file.readAll());
+// `problem` names the file already.
+ScreenSaverResult CannotRead(const QString& problem) {
+    return {false,
+            QStringLiteral("Tempora could not read the XScreenSaver settings: %1").arg(problem)};
 }
 
 // Replaces the file at once, so a crash leaves the old one or the new one, never half.
 bool WriteText(const QString& path, const QString& text, QString& problem) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        problem = file.errorString();
-        return false;
-    }
-    return true;
+    WholeFileWriter file(path);
+    if (file.Open() && file.Write(text.toUtf8()) && file.Commit())
+        return true;
+    problem = file.Reason();
+    return false;
 }
 
 // Whether this user runs XScreenSaver now; nothing when that cannot be told.
@@ -105,9 +98,9 @@ ScreenSaverResult RegisterScreenSaver(const QString& modulePath) {
                             QStringLiteral("the program's folder has a name XScreenSaver cannot "
                                            "run (quote, backslash or line break)"));
     QString problem;
-    const QString text = ReadText(PreferencesPath(), problem).value_or(QString());
+    const QString text = ReadPreferencesFile(PreferencesPath(), problem).value_or(QString());
     if (!problem.isEmpty())
-        return CannotChange(PreferencesPath(), problem);
+        return CannotRead(problem);
     const QString program = QFileInfo(modulePath).fileName();
     // The user's own file, before any change of ours: what disabling goes back to.
     if (!HasDisplayMode(text, program) && !WriteText(BackupPath(), text, problem))
@@ -120,12 +113,12 @@ ScreenSaverResult RegisterScreenSaver(const QString& modulePath) {
 
 ScreenSaverResult UnregisterScreenSaver(const QString& modulePath) {
     QString problem;
-    const std::optional<QString> text = ReadText(PreferencesPath(), problem);
+    const std::optional<QString> text = ReadPreferencesFile(PreferencesPath(), problem);
     if (!problem.isEmpty())
-        return CannotChange(PreferencesPath(), problem);
+        return CannotRead(problem);
     if (!text)
         return {true, {}};
-    const std::optional<QString> before = ReadText(BackupPath(), problem);
+    const std::optional<QString> before = ReadPreferencesFile(BackupPath(), problem);
     problem.clear(); // an unreadable copy is as good as none: XScreenSaver's defaults
     const QString changed = DeselectDisplayMode(*text, QFileInfo(modulePath).fileName(), before);
     if (changed == *text)

@@ -1,5 +1,7 @@
 #include "xscreensaverprefs.h"
 
+#include "datafile.h"
+
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
@@ -66,6 +68,10 @@ std::optional<QString> ValueOf(const QStringList& lines, const QString& name) {
 void Append(QStringList& lines, const QStringList& added) {
     if (lines.isEmpty() || !lines.last().isEmpty())
         lines.append(QString());
+    // A value that goes on at the very end would take in the lines added as its own:
+    // an empty line ends it.
+    if (lines.size() >= 2 && Continues(lines[lines.size() - 2]))
+        lines.insert(lines.size() - 1, QString());
     for (const QString& line : added)
         lines.insert(lines.size() - 1, line);
 }
@@ -184,10 +190,18 @@ qsizetype AppendEntry(QStringList& lines, const Span& list, const QString& entry
         goesOn.chop(1);
     const bool emptyList =
         list.last == list.first && ListText(lines, list, list.first).trimmed().isEmpty();
+    // What the list holds so far, blank continuation lines and all: an entry without its
+    // separator may stand on any line before the last.
+    QString listText;
+    for (qsizetype i = list.first; i <= list.last; ++i)
+        listText += ListText(lines, list, i);
+    const QString lastText = listText.trimmed();
     if (goesOn.endsWith(kEntrySeparator))
         goesOn += u'\\';
-    else if (!goesOn.endsWith(u'\\')) // else the file ended inside the list
+    else if (!goesOn.endsWith(u'\\'))
         goesOn += emptyList ? QStringLiteral("\t\\") : QStringLiteral(" \\n\\");
+    else if (!lastText.isEmpty() && !lastText.endsWith(kEntrySeparator))
+        goesOn.insert(goesOn.size() - 1, QStringLiteral(" \\n")); // the file ended in an entry
     lines[list.last] = goesOn;
     lines.insert(list.last + 1, EntryLine(entry, true));
     lines.insert(list.last + 2, QString());
@@ -258,6 +272,15 @@ qsizetype IndexOfProgram(const QStringList& lines, const QString& program) {
 }
 
 } // namespace
+
+std::optional<QString> ReadPreferencesFile(const QString& path, QString& problem) {
+    const DataFileRead read = ReadDataFile(path, kSmallFileLimit);
+    if (read.status == DataFileRead::Status::Refused)
+        problem = read.error;
+    if (read.status != DataFileRead::Status::Read)
+        return std::nullopt;
+    return QString::fromUtf8(read.bytes);
+}
 
 QString DisplayModeEntry(const QString& name, const QString& programPath) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+,:@%=-]+$"));

@@ -15,6 +15,12 @@
 // remaining modes after it, so an index into the user's list stays right. "mode: one"
 // with "selected: N" runs the Nth mode only.
 
+// The text of a preferences file (or of our copy of one): nothing when there is none,
+// and nothing with `problem` set when what is there must not be read: not a regular
+// file (a pipe would block, a device stream forever), larger than any such file, or
+// unreadable. The file holds a few kilobytes.
+std::optional<QString> ReadPreferencesFile(const QString& path, QString& problem);
+
 // The entry that runs `programPath` with "--root" under the name `name`, in the shell
 // syntax of the list; empty for a path the list cannot carry safely (a quote, a
 // backslash or a line break, which mean something else there).

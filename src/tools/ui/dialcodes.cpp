@@ -1,11 +1,11 @@
 #include "dialcodes.h"
-#include "fixedsize.h"
 
 #include "settingsui.h"
 #include "toolheader.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -28,7 +28,11 @@ TWCDialCodes::TWCDialCodes(QWidget* parent, const QString& dialCodesPath)
 
 void TWCDialCodes::BuildControls() {
     setWindowTitle(tr("International Dial Codes"));
-    KeepFixedSize(this, {320, 298});
+    resize(320, 298);
+
+    edFilter = new QLineEdit(this);
+    edFilter->setPlaceholderText(tr("Filter by country or code"));
+    edFilter->setClearButtonEnabled(true);
 
     lvDialCodes = new QTableWidget(0, 2, this);
     lvDialCodes->setHorizontalHeaderLabels({tr("Country"), tr("Code")});
@@ -50,18 +54,24 @@ void TWCDialCodes::BuildControls() {
     buttons->addWidget(btnClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeToolHeader(tr("International Dial Codes"), this));
+    layout->addWidget(edFilter);
     layout->addWidget(lvDialCodes, 1);
     layout->addLayout(buttons);
 
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(edFilter, &QLineEdit::textChanged, this, &TWCDialCodes::ShowRows);
     connect(lvDialCodes->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TWCDialCodes::lvDialCodesColumnClick);
 }
 
 void TWCDialCodes::ShowRows() {
-    lvDialCodes->setRowCount(static_cast<int>(rows_.size()));
-    for (int row = 0; row < lvDialCodes->rowCount(); ++row) {
-        const DialCodeRow& values = rows_[static_cast<std::size_t>(row)];
+    const QString filter = edFilter->text();
+    lvDialCodes->setRowCount(0);
+    for (const DialCodeRow& values : rows_) {
+        if (!DialCodeRowMatches(values, filter))
+            continue;
+        const int row = lvDialCodes->rowCount();
+        lvDialCodes->insertRow(row);
         lvDialCodes->setItem(row, 0, MakeCell(values.country, Qt::AlignLeft));
         lvDialCodes->setItem(row, 1, MakeCell(values.code, Qt::AlignRight));
     }

@@ -6,11 +6,13 @@
 
 #include <vector>
 
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
 // "International Dial Codes": every country with its code, sorted by a click on a
-// column header.
+// column header and narrowed to the rows that hold the text typed in the filter box.
+// The window can be resized; the list takes the room.
 class TWCDialCodes : public QDialog {
     Q_OBJECT
 
@@ -18,6 +20,7 @@ public:
     explicit TWCDialCodes(QWidget* parent = nullptr,
                           const QString& dialCodesPath = DialCodesPath());
 
+    QLineEdit* edFilter;
     QTableWidget* lvDialCodes;
     QPushButton* btnClose;
 

@@ -1,19 +1,25 @@
 #include "finder.h"
 #include "fixedsize.h"
 
+#include "citynames.h"
+#include "citypicker.h"
 #include "citytable.h"
 #include "clock.h"
 #include "finderlookup.h"
+#include "localtime.h"
 #include "settingsui.h"
 #include "settingsvalues.h"
 #include "toolheader.h"
+#include "zonechange.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -36,7 +42,7 @@ TTimeFinder::TTimeFinder(QWidget* parent, const QString& dialCodesPath)
 
 void TTimeFinder::BuildControls() {
     setWindowTitle(tr("Quick Time Finder"));
-    KeepFixedSize(this, {302, 289});
+    KeepFixedSize(this, {302, 389});
 
     rgSearchType = new QGroupBox(tr(" Search by "), this);
     searchTypes = new QButtonGroup(this);
@@ -49,8 +55,7 @@ void TTimeFinder::BuildControls() {
     }
 
     cbSearch = new QComboBox(this);
-    cbSearch->setEditable(true);
-    cbSearch->setInsertPolicy(QComboBox::NoInsert);
+    AttachCitySearch(cbSearch);
     Label2 = MakeResultLabel(this);
     Label2->setAlignment(Qt::AlignCenter);
     QFont bold = Label2->font();
@@ -59,13 +64,21 @@ void TTimeFinder::BuildControls() {
     lbTime = MakeResultLabel(this);
     lbDate = MakeResultLabel(this);
     lbCode = MakeResultLabel(this);
+    lbZone = MakeResultLabel(this);
+    lbDifference = MakeResultLabel(this);
+    lbChange = MakeResultLabel(this);
+    lbChange->setWordWrap(true);
     btnClose = new QPushButton(tr("Close"), this);
+    btnClose->setAutoDefault(false); // Enter searches (cbSearchEnter); only Esc and a click close
 
     auto* results = new QFormLayout;
     results->setRowWrapPolicy(QFormLayout::WrapLongRows); // a long date goes below its caption
     results->addRow(tr("Current time:"), lbTime);
     results->addRow(tr("Current date:"), lbDate);
     results->addRow(tr("International dialing code:"), lbCode);
+    results->addRow(tr("Time zone:"), lbZone);
+    results->addRow(tr("Difference:"), lbDifference);
+    results->addRow(tr("Next clock change:"), lbChange);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnClose);
@@ -82,6 +95,7 @@ void TTimeFinder::BuildControls() {
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(searchTypes, &QButtonGroup::idClicked, this, &TTimeFinder::rgSearchTypeClick);
     connect(cbSearch, &QComboBox::currentTextChanged, this, &TTimeFinder::cbSearchChange);
+    connect(cbSearch->lineEdit(), &QLineEdit::returnPressed, this, &TTimeFinder::cbSearchEnter);
 }
 
 void TTimeFinder::showEvent(QShowEvent* event) {
@@ -104,12 +118,15 @@ void TTimeFinder::rgSearchTypeClick() {
     const QSignalBlocker quiet(cbSearch); // the labels change with the user's choice only
     cbSearch->clear();
     cbSearch->addItems(SearchListNames(CityTable(), type));
+    // Swapping a listed "Country, City" gives the city's name back.
+    SetCityZones(cbSearch, ZonesByName(CityTable()),
+                 type == SearchType::Country ? &SwapCityName : nullptr);
     cbSearch->setCurrentIndex(-1);
     cbSearch->setFocus();
 }
 
 void TTimeFinder::cbSearchChange() {
-    for (QLabel* label : {Label2, lbTime, lbDate, lbCode})
+    for (QLabel* label : {Label2, lbTime, lbDate, lbCode, lbZone, lbDifference, lbChange})
         label->clear();
     const std::optional<FinderResult> found =
         LookUpCity(cbSearch->currentText(), SearchTypeFromIndex(searchTypes->checkedId()),
@@ -122,6 +139,36 @@ void TTimeFinder::cbSearchChange() {
     lbTime->setText(found->time);
     lbDate->setText(found->date);
     lbCode->setText(found->code);
+    ShowZone(found->name);
+}
+
+void TTimeFinder::ShowZone(const QString& cityName) {
+    const TCityItem* city = FindCityByName(CityTable(), cityName);
+    if (city == nullptr)
+        return;
+    const TDateTime utc = Now() + UtcBias();
+    lbZone->setText(ZoneText(*city, utc));
+    lbDifference->setText(
+        TimeDifferenceText(CityOffsetSeconds(*city, utc), OwnOffsetSeconds(), utc));
+    lbChange->setText(ClockChangeText(NextClockChange(*city, utc)));
+}
+
+// Enter on typed text: the one city it matches is shown; none or several are said so,
+// and the dialog stays open for another try.
+void TTimeFinder::cbSearchEnter() {
+    const QString typed = cbSearch->currentText();
+    if (typed.trimmed().isEmpty() || !Label2->text().isEmpty())
+        return; // nothing typed, or the typed name is shown already
+    const std::vector<int> rows = MatchingRows(cbSearch, typed);
+    if (rows.size() == 1) {
+        cbSearch->setCurrentIndex(rows.front());
+        cbSearchChange(); // the text may have been the row's already
+        return;
+    }
+    Label2->setText(rows.empty() ? tr("No city matches \"%1\".").arg(typed.trimmed())
+                                 : tr("%n cities match: choose one from the list.", nullptr,
+                                      static_cast<int>(rows.size())));
+    cbSearch->completer()->complete(); // the list of matches, if any
 }
 
 void TTimeFinder::done(int result) {

@@ -26,6 +26,9 @@ public:
     QLabel* lbTime;
     QLabel* lbDate;
     QLabel* lbCode;
+    QLabel* lbZone;
+    QLabel* lbDifference;
+    QLabel* lbChange;
     QPushButton* btnClose;
 
     void done(int result) override;
@@ -38,6 +41,8 @@ private:
     void FormShow();
     void rgSearchTypeClick();
     void cbSearchChange();
+    void cbSearchEnter();
+    void ShowZone(const QString& cityName);
     void FormClose();
 
     QStringList dialCodeLines_;

@@ -1,15 +1,18 @@
 #include "untTZConv.h"
 
 #include "citynames.h"
+#include "citypicker.h"
 #include "citytable.h"
 #include "clock.h"
 #include "toolheader.h"
 #include "tzconvert.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,8 +24,7 @@ namespace {
 
 QComboBox* MakeCityList(QWidget* parent) {
     auto* list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
+    AttachCitySearch(list);
     // Wide enough for a long city name, whatever the longest one in the file is.
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(26);
@@ -38,6 +40,15 @@ QTime CurrentTimeOfDay() {
     return QTime(now.hour, now.minute);
 }
 
+QDate Today() {
+    const CalendarDate today = DecodeDate(Now());
+    return QDate(today.year, today.month, today.day);
+}
+
+long long DayNumberOf(const QDate& date) {
+    return DayNumber(EncodeDate(date.year(), date.month(), date.day()));
+}
+
 } // namespace
 
 TfrmTZConv::TfrmTZConv(QWidget* parent) : QDialog(parent) {
@@ -49,20 +60,27 @@ void TfrmTZConv::BuildControls() {
     setWindowTitle(tr("Time Zone Converter"));
     setMinimumWidth(355);
 
+    dtpDate = new QDateEdit(Today(), this);
+    dtpDate->setCalendarPopup(true);
     dtpTime = new QTimeEdit(CurrentTimeOfDay(), this);
     dtpTime->setDisplayFormat(QStringLiteral("hh:mm AP"));
     cbFrom = MakeCityList(this);
     cbTo = MakeCityList(this);
     edTime = new QLineEdit(this);
     edTime->setReadOnly(true);
+    lblNote = new QLabel(this);
+    lblNote->setWordWrap(true);
+    lblNote->hide();
     btnCancel = new QPushButton(tr("Close"), this);
     btnCancel->setAutoDefault(false); // Enter converts (below); only Esc and a click close
 
     auto* form = new QFormLayout;
+    form->addRow(tr("Select the date"), dtpDate);
     form->addRow(tr("Select the time"), dtpTime);
     form->addRow(tr("Convert from city"), cbFrom);
     form->addRow(tr("Convert to city"), cbTo);
     form->addRow(tr("The time will be"), edTime);
+    form->addRow(lblNote);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnCancel);
@@ -87,6 +105,9 @@ void TfrmTZConv::FormCreate() {
     names = SortedForDisplay(names);
     cbFrom->addItems(names);
     cbTo->addItems(names);
+    const QHash<QString, QString> zones = ZonesByName(fileCities_);
+    SetCityZones(cbFrom, zones);
+    SetCityZones(cbTo, zones);
     if (!names.isEmpty()) {
         cbFrom->setCurrentIndex(0);
         cbTo->setCurrentIndex(0);
@@ -94,6 +115,7 @@ void TfrmTZConv::FormCreate() {
     connect(cbFrom, &QComboBox::currentTextChanged, this, &TfrmTZConv::Recompute);
     connect(cbTo, &QComboBox::currentTextChanged, this, &TfrmTZConv::Recompute);
     connect(dtpTime, &QTimeEdit::timeChanged, this, &TfrmTZConv::Recompute);
+    connect(dtpDate, &QDateEdit::dateChanged, this, &TfrmTZConv::Recompute);
     Recompute();
 }
 
@@ -124,6 +146,18 @@ const TCityItem* TfrmTZConv::FindCity(const QString& name) const {
 }
 
 void TfrmTZConv::Recompute() {
-    edTime->setText(ConvertCityTime(TimeOfDay(dtpTime->time()), FindCity(cbFrom->currentText()),
-                                    FindCity(cbTo->currentText()), Now()));
+    const TCityItem* from = FindCity(cbFrom->currentText());
+    const TCityItem* to = FindCity(cbTo->currentText());
+    if (from == nullptr || to == nullptr) {
+        edTime->clear();
+        lblNote->clear();
+        lblNote->hide();
+        return;
+    }
+    const TDateTime chosen =
+        static_cast<TDateTime>(DayNumberOf(dtpDate->date())) + TimeOfDay(dtpTime->time());
+    const Conversion conversion = ConvertCityDateTime(*from, *to, chosen);
+    edTime->setText(ConvertedTimeText(conversion));
+    lblNote->setText(ConversionNote(conversion));
+    lblNote->setVisible(!lblNote->text().isEmpty());
 }

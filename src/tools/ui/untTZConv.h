@@ -7,21 +7,25 @@
 #include <vector>
 
 class QComboBox;
+class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimeEdit;
 
-// "Time Zone Converter": a time of day in one city, shown as the time in another.
+// "Time Zone Converter": a date and time in one city, shown as the time in another.
 class TfrmTZConv : public QDialog {
     Q_OBJECT
 
 public:
     explicit TfrmTZConv(QWidget* parent = nullptr);
 
+    QDateEdit* dtpDate;
     QTimeEdit* dtpTime;
     QComboBox* cbFrom;
     QComboBox* cbTo;
     QLineEdit* edTime;
+    QLabel* lblNote; // why a time the clocks skip or repeat gives this result
     QPushButton* btnCancel;
 
 protected:

@@ -5,10 +5,14 @@
 #include "wallpaperimage.h"
 #include "wallpapermode.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -105,6 +109,8 @@ private slots:
         home_ = std::make_unique<QTemporaryDir>();
         QVERIFY(home_->isValid());
         qputenv("XDG_CONFIG_HOME", home_->filePath("config").toUtf8());
+        qputenv("XDG_CACHE_HOME", home_->filePath("cache").toUtf8());
+        // The shared temporary folder is never used: a write there would show here.
         qputenv("TMPDIR", home_->path().toUtf8());
         desktop_ = RecordingDesktop();
         desktop_.shown = kUsersWallpaper;
@@ -140,8 +146,9 @@ private slots:
         WallpaperMode mode(desktop_);
         QVERIFY(Write(mode));
 
-        const QString file = home_->filePath("wcwallpaper.bmp");
+        const QString file = home_->filePath("cache/tempora/wcwallpaper.bmp");
         QCOMPARE(WallpaperMode::WallpaperFile(), file);
+        QVERIFY(!QFile::exists(home_->filePath("wcwallpaper.bmp")));
         const BitmapHeader header = ReadBitmapHeader(file);
         QCOMPARE(header.magic, QByteArray("BM"));
         QCOMPARE(header.bitsPerPixel, quint16(24));
@@ -241,25 +248,56 @@ private slots:
     }
 
     void aFailedSaveIsReportedAndNothingIsSet_data() {
-        QTest::addColumn<QString>("tmpdir");
+        QTest::addColumn<QString>("blocked");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("missing folder") << "missing/folder"
-                                        << "missing/folder";
-        QTest::newRow("a file, not a folder") << "file"
-                                              << "wcwallpaper.bmp";
+        QTest::newRow("a file in place of the cache folder") << "cache"
+                                                             << "cache/tempora";
+        QTest::newRow("a file in place of our folder") << "cache/tempora"
+                                                       << "cache/tempora";
+        QTest::newRow("a file in place of the picture") << "cache/tempora/wcwallpaper.bmp"
+                                                        << "wcwallpaper.bmp";
     }
     void aFailedSaveIsReportedAndNothingIsSet() {
-        QFETCH(QString, tmpdir);
+        QFETCH(QString, blocked);
         QFETCH(QString, expected);
-        QFile blocker(home_->filePath("file"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        qputenv("TMPDIR", home_->filePath(tmpdir).toUtf8());
+        const QString path = home_->filePath(blocked);
+        if (blocked.endsWith(".bmp"))
+            QVERIFY(QDir().mkpath(path)); // a folder where the picture goes
+        else
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()) &&
+                    QFile(path).open(QIODevice::WriteOnly));
         WallpaperMode mode(desktop_);
         QString error;
         QVERIFY(!Write(mode, {1920, 1080}, &error));
         QVERIFY2(error.contains(expected), qPrintable(error));
         QVERIFY(desktop_.sets.isEmpty());
         QCOMPARE(ReadSetting(Settings::OldWall), QString());
+    }
+
+    // The picture shows where the user lives and when they are at the screen: its folder
+    // is the user's alone, made so, and closed again when it was left open to others.
+    void thePictureLivesInAFolderOfTheUsersOwn_data() {
+        QTest::addColumn<bool>("existedOpen");
+        QTest::newRow("made") << false;
+        QTest::newRow("left open to others") << true;
+    }
+    void thePictureLivesInAFolderOfTheUsersOwn() {
+        QFETCH(bool, existedOpen);
+        const QString folder = home_->filePath("cache/tempora");
+        if (existedOpen) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadGroup |
+                                                      QFile::ExeGroup | QFile::ReadOther |
+                                                      QFile::WriteOther | QFile::ExeOther));
+        }
+        WallpaperMode mode(desktop_);
+        QString error;
+        QVERIFY2(Write(mode, {1920, 1080}, &error), qPrintable(error));
+        QCOMPARE(QFileInfo(WallpaperMode::WallpaperFile()).absolutePath(), folder);
+        struct stat made {};
+        QCOMPARE(stat(QFile::encodeName(folder).constData(), &made), 0);
+        QCOMPARE(made.st_mode & 07777, mode_t(0700));
     }
 
     void switchingOnPreparesTheStyleAndAsksForAWrite() {

@@ -117,7 +117,15 @@ near "$backdrop" "51 102 153" || fail "the backdrop is $backdrop"
 for corner in "302 202" "497 202" "302 397" "497 397"; do
     near "$(pixel $corner)" "$backdrop" || fail "corner $corner is $(pixel $corner), not transparent"
 done
-near "$(pixel 360 340)" "200 200 200" || fail "the face at 360 340 is $(pixel 360 340)"
+# The face shows around the centre (400 300). Three hands and the city's name can cover
+# at most four of eight points spread round it, whatever the time.
+face=0 seen=
+for spot in "457 300" "440 340" "400 357" "360 340" "343 300" "360 260" "400 243" "440 260"; do
+    colour=$(pixel $spot)
+    seen+=" [$spot: $colour]"
+    near "$colour" "200 200 200" && face=$((face + 1))
+done
+[ "$face" -ge 4 ] || fail "the face shows at $face of 8 points:$seen"
 
 # Drag it by its face; the window manager moves it.
 xdotool mousemove 360 340 sleep 0.2 mousedown 1 sleep 0.2

@@ -1,6 +1,9 @@
 // The screensaver commands of the main program on Linux: XScreenSaver's preferences in
 // the test's own home, with an XScreenSaver that is installed or not (a stand-in on PATH).
+#include "datafile.h"
+#include "refusedfiles.h"
 #include "screensaverinstall.h"
+#include "sourcedir.h"
 #include "xscreensaverprefs.h"
 
 #include <QDir>
@@ -30,7 +33,7 @@ void Write(const QString& path, const QString& text) {
 }
 
 QString WrittenByXScreenSaver() {
-    return ReadAll(TEMPORA_SOURCE_DIR "/tests/saver/fixtures/xscreensaver-settings-6.06.txt");
+    return ReadAll(SourcePath("/tests/saver/fixtures/xscreensaver-settings-6.06.txt"));
 }
 
 } // namespace
@@ -143,6 +146,31 @@ private slots:
         QVERIFY(DisableScreenSaver().ok);
         QCOMPARE(ReadAll(real), WrittenByXScreenSaver());
         QFile::remove(real);
+    }
+
+    // The preferences were read whole whatever stood in their place: a pipe blocked the
+    // program, a device streamed into memory. What must not be read is reported, and
+    // nothing is written.
+    void preferencesThatMustNotBeReadAreLeftAlone_data() { AddRefusedFileRows(); }
+    void preferencesThatMustNotBeReadAreLeftAlone() {
+        QFETCH(QString, what);
+        QVERIFY(MakeRefusedFile(Preferences(), what, kSmallFileLimit));
+        const QFileInfo before(Preferences());
+        const ScreenSaverResult enabled = EnableScreenSaver();
+        const ScreenSaverResult disabled = DisableScreenSaver();
+        for (const ScreenSaverResult& result : {enabled, disabled}) {
+            QVERIFY(!result.ok);
+            QVERIFY2(result.message.startsWith(
+                         "Tempora could not read the XScreenSaver settings: " + Preferences()),
+                     qPrintable(result.message));
+        }
+        QVERIFY(!QFile::exists(Backup()));
+        const QFileInfo after(Preferences());
+        QCOMPARE(after.isFile(), before.isFile());
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.size(), before.size());
+        if (after.isDir())
+            QVERIFY(QDir().rmdir(Preferences()));
     }
 
     void waylandSessionsAreTold() {

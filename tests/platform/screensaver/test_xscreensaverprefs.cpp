@@ -1,5 +1,6 @@
 // Edits of ~/.xscreensaver: the display mode goes in and is selected with the fewest
 // changed lines, and comes out again leaving the file as the user had it.
+#include "sourcedir.h"
 #include "xscreensaverprefs.h"
 
 #include <QFile>
@@ -12,8 +13,7 @@ const QString kEntry = QStringLiteral("\"Lumeno Ruriv Avivo\"\t/usr/bin/temporas
 
 // The preferences as xscreensaver-settings 6.06 writes them (249 display modes).
 QString WrittenByXScreenSaver() {
-    QFile file(
-        QStringLiteral(TEMPORA_SOURCE_DIR "/tests/saver/fixtures/xscreensaver-settings-6.06.txt"));
+    QFile file(SourcePath("/tests/saver/fixtures/xscreensaver-settings-6.06.txt"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("fixture missing");
     return QString::fromUtf8(file.readAll());
@@ -175,6 +175,13 @@ private slots:
             << QStringList{"maze   -root"};
         QTest::newRow("commented list is no list") << "# programs: qix -root\ntextMode: date\n"
                                                    << QStringList{};
+        // A file that ends in a line going on: our lines once became part of that value,
+        // or of its last display mode, and XScreenSaver would not see our mode.
+        QTest::newRow("a value going on at the end") << "timeout: 0:10:00 \\" << QStringList{};
+        QTest::newRow("the list going on at the end")
+            << "programs: \\\n  maze -root \\" << QStringList{"maze -root"};
+        QTest::newRow("the list going on over blank lines at the end")
+            << "programs: \\\n  maze -root \\\n  \\" << QStringList{"maze -root"};
     }
     void handWrittenLists() {
         QFETCH(QString, text);

@@ -1,7 +1,5 @@
 #include "sun.h"
 
-#include "projection.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -67,8 +65,8 @@ SunPosition ComputeSunPosition(TDateTime utc) {
     else if (longitudeDeg <= -180)
         longitudeDeg += 360;
     SunPosition sun;
-    sun.declinationRad = DegToRad(terms.declinationDeg);
-    sun.longitudeRad = DegToRad(longitudeDeg);
+    sun.declinationRad = Rad(terms.declinationDeg);
+    sun.longitudeRad = Rad(longitudeDeg);
     return sun;
 }
 
