@@ -16,5 +16,5 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEMPORA_SA
 cmake --build build-asan
 # Not repeated here: the source and packaging checks, and the tz comparison (its code runs
 # in test_shippedcities and test_citytime).
-ctest --test-dir build-asan --output-on-failure -j2 \
+bash scripts/suite.sh build-asan \
       -E '^(formatting|windows_sources|e2e_package|packaging_metadata|times_vs_zoneinfo)$'
