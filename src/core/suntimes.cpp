@@ -107,7 +107,8 @@ QString SunLineText(const SunDay& day) {
     case SunDay::Kind::PolarNight:
         return QStringLiteral("Polar night");
     default:
-        return QStringLiteral("Sunrise %1, sunset %2")
-            .arg(SunClockText(day.sunriseLocal), SunClockText(day.sunsetLocal));
+        return QStringLiteral("Sunrise %1, sunset %2, daylight %3")
+            .arg(SunClockText(day.sunriseLocal), SunClockText(day.sunsetLocal),
+                 DayLengthText(day.dayLength));
     }
 }

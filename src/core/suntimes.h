@@ -31,5 +31,6 @@ QString SunClockText(const std::optional<TDateTime>& local);
 // A day length as "HH:MM", up to "24:00".
 QString DayLengthText(double days);
 
-// One short line: "Sunrise 07:12, sunset 16:03", "Polar day" or "Polar night".
+// One short line: "Sunrise 07:12, sunset 16:03, daylight 08:51", "Polar day" or
+// "Polar night".
 QString SunLineText(const SunDay& day);

@@ -4,8 +4,6 @@
 #include "fixedsize.h"
 #include "untRemind.h"
 
-#include "citypicker.h"
-
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>

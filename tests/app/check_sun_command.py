@@ -14,8 +14,10 @@ import re
 import subprocess
 import sys
 
-LINE = re.compile(r"^(.+)\t(\d{4}-\d\d-\d\d)\t(\d\d:\d\d\t\d\d:\d\d|polar day|polar night)"
-                  r"\t(\d\d:\d\d)$")
+# Near the polar circles a date can have a sunrise and no sunset (the sun sets after
+# midnight) or the reverse: the missing one is "--:--".
+LINE = re.compile(r"^(.+)\t(\d{4}-\d\d-\d\d)\t(\d\d:\d\d\t\d\d:\d\d|\d\d:\d\d\t--:--|--:--\t\d\d:\d\d"
+                  r"|polar day|polar night)\t(\d\d:\d\d)$")
 
 
 def run(tempora, env, *args):
@@ -39,15 +41,27 @@ def main():
         if not condition:
             problems.append(what)
 
-    code, lines, _ = run(tempora, env)
-    expect(code == 0 and len(lines) > 1000, f"every city: exit {code}, {len(lines)} lines")
-    expect(all(LINE.match(line) for line in lines), "a badly formed line for every city")
+    # Today, and dates on which Arctic cities pass into and out of the midnight sun.
+    for args in ([], ["--date", "2026-05-16"], ["--date", "2026-07-27"]):
+        code, lines, _ = run(tempora, env, *args)
+        expect(code == 0 and len(lines) > 1000, f"every city {args}: exit {code}, {len(lines)} lines")
+        bad = [line for line in lines if not LINE.match(line)]
+        expect(not bad, f"badly formed lines for every city {args}: {bad[:3]}")
 
     for date, kind, length in (("2026-06-21", "polar day", "24:00"),
                                ("2026-12-21", "polar night", "00:00")):
         code, lines, _ = run(tempora, env, "--date", date, "--cities", "Tromsø")
         expect(code == 0 and lines == [f"Tromsø, Norway\t{date}\t{kind}\t{length}"],
                f"Tromsø on {date}: {lines}")
+
+    # PyEphem: the sun rises at 01:31 on 16 May 2026 in Tromsø and sets next at 00:02 on
+    # the 17th, so the 16th has no sunset.
+    code, lines, _ = run(tempora, env, "--date", "2026-05-16", "--cities", "Tromsø")
+    match = LINE.match(lines[0]) if code == 0 and len(lines) == 1 else None
+    expect(match is not None and match.group(3).endswith("\t--:--"), f"Tromsø on 2026-05-16: {lines}")
+    if match:
+        expect(abs(minutes(match.group(3)[:5]) - minutes("01:31")) <= 2,
+               f"Tromsø sunrise on 2026-05-16: {lines}")
 
     code, lines, _ = run(tempora, env, "--date", "2026-06-21", "--cities", "London, England")
     match = LINE.match(lines[0]) if code == 0 and len(lines) == 1 else None

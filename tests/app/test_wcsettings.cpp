@@ -255,6 +255,22 @@ private slots:
         clock.SetUtc(EncodeDate(2026, 3, 5) + EncodeTime(15, 5, 0));
         list.LoadTime();
         QCOMPARE(tokyo.first()->text(2), QString("00:05"));
+        // Each city's own date: PyEphem at the shipped positions (sun's centre 50' below
+        // an airless horizon) gives Tokyo 06:04:56 to 17:40:10 on 6 March and London
+        // 06:37:03 to 17:47:39 on 5 March; the tz database puts London's next change at
+        // 01:00 UTC on 29 March 2026 and gives Japan none.
+        const QStringList tokyoDay{"06:05", "17:40", "11:35", "JST, UTC+09:00"};
+        QCOMPARE(DayColumns(tokyo.first()), tokyoDay);
+        QCOMPARE(tokyo.first()->text(8), QString("none"));
+        const auto london = rows->findItems("London, England", Qt::MatchExactly);
+        QCOMPARE(london.size(), 1);
+        const QStringList londonDay{"06:37", "17:48", "11:11", "GMT, UTC+00:00"};
+        QCOMPARE(DayColumns(london.first()), londonDay);
+        QCOMPARE(london.first()->text(8), QString("clocks go forward 1 h on Sun 29 Mar 2026, 01:00"));
+    }
+
+    static QStringList DayColumns(const QTreeWidgetItem* row) {
+        return {row->text(3), row->text(4), row->text(5), row->text(6)};
     }
 
     void startAtLoginFollowsTheProgramPath() {

@@ -130,26 +130,28 @@ private slots:
     // Tokyo JST, UTC+9; St. John's NST, UTC-3:30. Sunrise and sunset of the city's date
     // from PyEphem (sun's centre 50' below an airless horizon), rounded to the minute:
     // 05:53:23 and 18:49:35 in Apia; where the zone is far from the city's meridian the
-    // date's sunset comes before its sunrise (St. John's: 02:19:02, then 13:23:23).
+    // date's sunset comes before its sunrise (St. John's: 02:19:02, then 13:23:23). The
+    // daylight is the time the sun is up within the date: 12:56:12 in Apia, and in St.
+    // John's the morning's 2:19:02 and the evening's 10:36:37.
     void tipText_data() {
         QTest::addColumn<QString>("zone");
         QTest::addColumn<double>("offsetHours"); // the rule's, when the zone is unknown
         QTest::addColumn<QString>("text");
         QTest::newRow("Apia")
             << "Pacific/Apia" << 13.0
-            << "Apia, Samoa\rMon 14 Dec, 1:48 PM\rUTC+13:00\rSunrise 05:53, sunset 18:50";
+            << "Apia, Samoa\rMon 14 Dec, 1:48 PM\rUTC+13:00\rSunrise 05:53, sunset 18:50, daylight 12:56";
         QTest::newRow("Pago Pago")
             << "Pacific/Pago_Pago" << -11.0
-            << "Apia, Samoa\rSun 13 Dec, 1:48 PM\rSST, UTC-11:00\rSunrise 05:53, sunset 18:50";
+            << "Apia, Samoa\rSun 13 Dec, 1:48 PM\rSST, UTC-11:00\rSunrise 05:53, sunset 18:50, daylight 12:56";
         QTest::newRow("Tokyo")
             << "Asia/Tokyo" << 9.0
-            << "Apia, Samoa\rMon 14 Dec, 9:48 AM\rJST, UTC+09:00\rSunrise 01:53, sunset 14:50";
+            << "Apia, Samoa\rMon 14 Dec, 9:48 AM\rJST, UTC+09:00\rSunrise 01:53, sunset 14:50, daylight 12:56";
         QTest::newRow("St. John's")
             << "America/St_Johns" << -3.5
-            << "Apia, Samoa\rSun 13 Dec, 9:18 PM\rNST, UTC-03:30\rSunrise 13:23, sunset 02:19";
+            << "Apia, Samoa\rSun 13 Dec, 9:18 PM\rNST, UTC-03:30\rSunrise 13:23, sunset 02:19, daylight 12:56";
         QTest::newRow("no zone, from the rule")
             << "" << -3.5
-            << "Apia, Samoa\rSun 13 Dec, 9:18 PM\rUTC-03:30\rSunrise 13:23, sunset 02:19";
+            << "Apia, Samoa\rSun 13 Dec, 9:18 PM\rUTC-03:30\rSunrise 13:23, sunset 02:19, daylight 12:56";
     }
     void tipText() {
         QFETCH(QString, zone);

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSortFilterProxyModel>
@@ -56,6 +57,46 @@ void SetCityZones(QComboBox* box, const QHash<QString, QString>& zones,
     }
 }
 
+namespace {
+
+int FirstShownRow(const QListWidget* list) {
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->item(row)->isHidden())
+            return row;
+    }
+    return -1;
+}
+
+// Return in a filter box goes to the list, not to the dialog's default button: the user
+// is still choosing a city, and a dialog must not add or apply on a half-typed name.
+class FilterBoxReturn : public QObject {
+public:
+    FilterBoxReturn(QLineEdit* box, QListWidget* list) : QObject(box), list_(list) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (!list_->currentItem() || list_->currentItem()->isHidden()) {
+            const int first = FirstShownRow(list_);
+            if (first >= 0)
+                list_->setCurrentRow(first);
+        }
+        list_->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+
+private:
+    QListWidget* list_;
+};
+
+} // namespace
+
 void FilterCityRows(QListWidget* list, const QString& typed) {
     const CityQuery query(typed);
     for (int row = 0; row < list->count(); ++row) {
@@ -65,6 +106,16 @@ void FilterCityRows(QListWidget* list, const QString& typed) {
         if (!shown)
             item->setSelected(false);
     }
+    // A current row out of sight would still be what "Add" acts on. A list that picks one
+    // city moves to the first one shown; one that picks several has none current.
+    const QListWidgetItem* current = list->currentItem();
+    if (current && current->isHidden()) {
+        const int first = FirstShownRow(list);
+        if (list->selectionMode() == QAbstractItemView::SingleSelection && first >= 0)
+            list->setCurrentRow(first);
+        else
+            list->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
+    }
 }
 
 QLineEdit* MakeCityFilterBox(QListWidget* list, QWidget* parent) {
@@ -73,6 +124,7 @@ QLineEdit* MakeCityFilterBox(QListWidget* list, QWidget* parent) {
     box->setClearButtonEnabled(true);
     QObject::connect(box, &QLineEdit::textChanged, list,
                      [list](const QString& text) { FilterCityRows(list, text); });
+    new FilterBoxReturn(box, list);
     return box;
 }
 

@@ -37,10 +37,12 @@ TfrmCityList::TfrmCityList(QWidget* parent) : QDialog(parent) {
     lvCity_->setAllColumnsShowFocus(true);
     lvCity_->setHeaderLabels({QStringLiteral("City"), QStringLiteral("Date"),
                               QStringLiteral("Time"), QStringLiteral("Sunrise"),
-                              QStringLiteral("Sunset"), QStringLiteral("Zone"),
+                              QStringLiteral("Sunset"), QStringLiteral("Daylight"),
+                              QStringLiteral("Zone"),
                               QStringLiteral("Difference"), QStringLiteral("Next change")});
     for (const auto& [column, width] :
-         {std::pair{0, 250}, {1, 200}, {2, 150}, {3, 100}, {4, 100}, {5, 150}, {6, 130}, {7, 330}})
+         {std::pair{0, 250}, {1, 200}, {2, 150}, {3, 100}, {4, 100}, {5, 90}, {6, 150}, {7, 130},
+          {8, 330}})
         lvCity_->setColumnWidth(column, width);
     layout->addWidget(lvCity_);
     auto* buttons = new QHBoxLayout;
@@ -99,8 +101,9 @@ void TfrmCityList::LoadDayColumns(TDateTime utc) {
         const QString polarText = SunLineText(day);
         row->setText(3, polar ? polarText : SunClockText(day.sunriseLocal));
         row->setText(4, polar ? polarText : SunClockText(day.sunsetLocal));
-        row->setText(5, ZoneText(city, utc));
-        row->setText(6, TimeDifferenceText(CityOffsetSeconds(city, utc), own, utc));
-        row->setText(7, ClockChangeText(NextClockChange(city, utc)));
+        row->setText(5, DayLengthText(day.dayLength));
+        row->setText(6, ZoneText(city, utc));
+        row->setText(7, TimeDifferenceText(CityOffsetSeconds(city, utc), own, utc));
+        row->setText(8, ClockChangeText(NextClockChange(city, utc)));
     }
 }
