@@ -266,7 +266,8 @@ private slots:
         QCOMPARE(london.size(), 1);
         const QStringList londonDay{"06:37", "17:48", "11:11", "GMT, UTC+00:00"};
         QCOMPARE(DayColumns(london.first()), londonDay);
-        QCOMPARE(london.first()->text(8), QString("clocks go forward 1 h on Sun 29 Mar 2026, 01:00"));
+        QCOMPARE(london.first()->text(8),
+                 QString("clocks go forward 1 h on Sun 29 Mar 2026, 01:00"));
     }
 
     static QStringList DayColumns(const QTreeWidgetItem* row) {

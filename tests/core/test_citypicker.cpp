@@ -29,7 +29,9 @@ struct Picker {
                         QStringLiteral("Tokyo, Japan"), QStringLiteral("Toronto, Canada")});
         list->setCurrentRow(0);
     }
-    QString Current() const { return list->currentItem() ? list->currentItem()->text() : QString(); }
+    QString Current() const {
+        return list->currentItem() ? list->currentItem()->text() : QString();
+    }
 };
 
 } // namespace
@@ -48,11 +50,16 @@ void TestCityPicker::hiddenCurrentRow_data() {
     QTest::addColumn<QString>("current");
     const int single = QAbstractItemView::SingleSelection;
     const int extended = QAbstractItemView::ExtendedSelection;
-    QTest::newRow("one city: first match") << single << "to" << "Tokyo, Japan";
-    QTest::newRow("one city: still shown") << single << "ber" << "Berlin, Germany";
-    QTest::newRow("one city: nothing matches") << single << "atlantis" << "";
-    QTest::newRow("several: none current") << extended << "to" << "";
-    QTest::newRow("several: still shown") << extended << "germ" << "Berlin, Germany";
+    QTest::newRow("one city: first match") << single << "to"
+                                           << "Tokyo, Japan";
+    QTest::newRow("one city: still shown") << single << "ber"
+                                           << "Berlin, Germany";
+    QTest::newRow("one city: nothing matches") << single << "atlantis"
+                                               << "";
+    QTest::newRow("several: none current") << extended << "to"
+                                           << "";
+    QTest::newRow("several: still shown") << extended << "germ"
+                                          << "Berlin, Germany";
 }
 
 // Before, the hidden first row stayed current, and "Add Clock" added a city the user

@@ -137,21 +137,22 @@ private slots:
         QTest::addColumn<QString>("zone");
         QTest::addColumn<double>("offsetHours"); // the rule's, when the zone is unknown
         QTest::addColumn<QString>("text");
-        QTest::newRow("Apia")
-            << "Pacific/Apia" << 13.0
-            << "Apia, Samoa\rMon 14 Dec, 1:48 PM\rUTC+13:00\rSunrise 05:53, sunset 18:50, daylight 12:56";
-        QTest::newRow("Pago Pago")
-            << "Pacific/Pago_Pago" << -11.0
-            << "Apia, Samoa\rSun 13 Dec, 1:48 PM\rSST, UTC-11:00\rSunrise 05:53, sunset 18:50, daylight 12:56";
-        QTest::newRow("Tokyo")
-            << "Asia/Tokyo" << 9.0
-            << "Apia, Samoa\rMon 14 Dec, 9:48 AM\rJST, UTC+09:00\rSunrise 01:53, sunset 14:50, daylight 12:56";
-        QTest::newRow("St. John's")
-            << "America/St_Johns" << -3.5
-            << "Apia, Samoa\rSun 13 Dec, 9:18 PM\rNST, UTC-03:30\rSunrise 13:23, sunset 02:19, daylight 12:56";
+        QTest::newRow("Apia") << "Pacific/Apia" << 13.0
+                              << "Apia, Samoa\rMon 14 Dec, 1:48 PM\rUTC+13:00\rSunrise 05:53, "
+                                 "sunset 18:50, daylight 12:56";
+        QTest::newRow("Pago Pago") << "Pacific/Pago_Pago" << -11.0
+                                   << "Apia, Samoa\rSun 13 Dec, 1:48 PM\rSST, UTC-11:00\rSunrise "
+                                      "05:53, sunset 18:50, daylight 12:56";
+        QTest::newRow("Tokyo") << "Asia/Tokyo" << 9.0
+                               << "Apia, Samoa\rMon 14 Dec, 9:48 AM\rJST, UTC+09:00\rSunrise "
+                                  "01:53, sunset 14:50, daylight 12:56";
+        QTest::newRow("St. John's") << "America/St_Johns" << -3.5
+                                    << "Apia, Samoa\rSun 13 Dec, 9:18 PM\rNST, UTC-03:30\rSunrise "
+                                       "13:23, sunset 02:19, daylight 12:56";
         QTest::newRow("no zone, from the rule")
             << "" << -3.5
-            << "Apia, Samoa\rSun 13 Dec, 9:18 PM\rUTC-03:30\rSunrise 13:23, sunset 02:19, daylight 12:56";
+            << "Apia, Samoa\rSun 13 Dec, 9:18 PM\rUTC-03:30\rSunrise 13:23, sunset 02:19, daylight "
+               "12:56";
     }
     void tipText() {
         QFETCH(QString, zone);

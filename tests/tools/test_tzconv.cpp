@@ -47,13 +47,14 @@ private slots:
         WriteCityFile(CityXml("Tokyo, Japan", "+9") + CityXml("Honolulu, Hawaii", "-10") +
                       CityXml("auckland, New Zealand", "+12") + CityXml("Mumbai, India", "+5.5") +
                       CityXml("New York, New York", "-5", "America/New_York") +
-                      CityXml("London, England", "+0", "Europe/London"));
+                      CityXml("London, England", "+0", "Europe/London") +
+                      CityXml("São Paulo, Brazil", "-3", "America/Sao_Paulo"));
         SetCityTable(LoadCityData().cities);
     }
 
     void bothListsStartAtTheAlphabeticallyFirstCity() {
         TfrmTZConv dialog;
-        QCOMPARE(dialog.cbFrom->count(), 6);
+        QCOMPARE(dialog.cbFrom->count(), 7);
         QCOMPARE(dialog.cbFrom->currentText(), QString("auckland, New Zealand"));
         QCOMPARE(dialog.cbTo->currentText(), QString("auckland, New Zealand"));
         QCOMPARE(dialog.cbTo->itemText(1), QString("Honolulu, Hawaii"));
@@ -107,6 +108,42 @@ private slots:
         QTest::keyClicks(dialog.cbTo->lineEdit(), "MUMBAI, india");
         QCOMPARE(dialog.cbTo->currentText(), QString("MUMBAI, india"));
         QCOMPARE(dialog.edTime->text(), QString("06:30 AM"));
+    }
+
+    // Typed as every city picker finds it: without accents, in any case, a part of the
+    // name, as long as it names one city; Enter then shows the city found.
+    void aNameTypedPlainlyIsTakenOnEnter_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("no accents") << "sao paulo"
+                                    << "São Paulo, Brazil";
+        QTest::newRow("part of the name") << "PAULO"
+                                          << "São Paulo, Brazil";
+        QTest::newRow("the country") << "zealand"
+                                     << "auckland, New Zealand";
+        QTest::newRow("several cities") << "o"
+                                        << "o";
+        QTest::newRow("none") << "Atlantis"
+                              << "Atlantis";
+    }
+    void aNameTypedPlainlyIsTakenOnEnter() {
+        QFETCH(QString, typed);
+        QFETCH(QString, taken);
+        TfrmTZConv dialog;
+        dialog.cbFrom->setCurrentIndex(dialog.cbFrom->findText("London, England"));
+        dialog.dtpTime->setTime(QTime(12, 0));
+        dialog.show();
+        dialog.cbTo->setFocus();
+        dialog.cbTo->lineEdit()->clear();
+        QTest::keyClicks(dialog.cbTo->lineEdit(), typed);
+        QTest::keyClick(dialog.cbTo, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.cbTo->currentText(), taken);
+        // London is at UTC+1 on 1 July 2024, São Paulo at UTC-3, Auckland at UTC+12.
+        const QString converted = taken.startsWith(u'S')   ? "08:00 AM"
+                                  : taken.startsWith(u'a') ? "11:00 PM"
+                                                           : "";
+        QCOMPARE(dialog.edTime->text(), converted);
     }
 
     void anUnknownNameLeavesTheBoxEmpty() {

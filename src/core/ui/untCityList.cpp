@@ -35,14 +35,19 @@ TfrmCityList::TfrmCityList(QWidget* parent) : QDialog(parent) {
     lvCity_->setObjectName(QStringLiteral("lvCity"));
     lvCity_->setRootIsDecorated(false);
     lvCity_->setAllColumnsShowFocus(true);
-    lvCity_->setHeaderLabels({QStringLiteral("City"), QStringLiteral("Date"),
-                              QStringLiteral("Time"), QStringLiteral("Sunrise"),
-                              QStringLiteral("Sunset"), QStringLiteral("Daylight"),
-                              QStringLiteral("Zone"),
-                              QStringLiteral("Difference"), QStringLiteral("Next change")});
-    for (const auto& [column, width] :
-         {std::pair{0, 250}, {1, 200}, {2, 150}, {3, 100}, {4, 100}, {5, 90}, {6, 150}, {7, 130},
-          {8, 330}})
+    lvCity_->setHeaderLabels(
+        {QStringLiteral("City"), QStringLiteral("Date"), QStringLiteral("Time"),
+         QStringLiteral("Sunrise"), QStringLiteral("Sunset"), QStringLiteral("Daylight"),
+         QStringLiteral("Zone"), QStringLiteral("Difference"), QStringLiteral("Next change")});
+    for (const auto& [column, width] : {std::pair{0, 250},
+                                        {1, 200},
+                                        {2, 150},
+                                        {3, 100},
+                                        {4, 100},
+                                        {5, 90},
+                                        {6, 150},
+                                        {7, 130},
+                                        {8, 330}})
         lvCity_->setColumnWidth(column, width);
     layout->addWidget(lvCity_);
     auto* buttons = new QHBoxLayout;

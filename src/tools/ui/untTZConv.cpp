@@ -1,5 +1,6 @@
 #include "untTZConv.h"
 
+#include "citymatch.h"
 #include "citynames.h"
 #include "citypicker.h"
 #include "citytable.h"
@@ -131,7 +132,16 @@ void TfrmTZConv::showEvent(QShowEvent* event) {
 
 void TfrmTZConv::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Recompute(); // also takes a city name typed but not yet picked from the list
+        // A name typed but not picked from the list is taken, and shown as the city found.
+        for (QComboBox* box : {cbFrom, cbTo}) {
+            if (const TCityItem* city = FindCity(box->currentText());
+                city && box->currentText() != city->name) {
+                const int row = box->findText(city->name, Qt::MatchExactly);
+                if (row >= 0)
+                    box->setCurrentIndex(row);
+            }
+        }
+        Recompute();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -140,9 +150,19 @@ void TfrmTZConv::keyPressEvent(QKeyEvent* event) {
 // The cities of the program's table; a city added since the program started is known
 // from the file just read.
 const TCityItem* TfrmTZConv::FindCity(const QString& name) const {
-    if (const TCityItem* city = FindCityByName(CityTable(), name))
-        return city;
-    return FindCityByName(fileCities_, name);
+    for (const std::vector<TCityItem>* cities : {&CityTable(), &fileCities_}) {
+        if (const TCityItem* city = FindCityByName(*cities, name))
+            return city;
+    }
+    // Typed as the pickers match ("sao paulo"), when that names one city only.
+    if (name.trimmed().isEmpty())
+        return nullptr;
+    for (const std::vector<TCityItem>* cities : {&CityTable(), &fileCities_}) {
+        if (const CityNameResolution found = ResolveCityName(*cities, name);
+            found.cities.size() == 1)
+            return found.cities.front();
+    }
+    return nullptr;
 }
 
 void TfrmTZConv::Recompute() {
