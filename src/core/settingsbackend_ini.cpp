@@ -191,6 +191,14 @@ public:
     }
 
     Change Set(const QString& name, const QVariant& value) const { return {group_, name, value}; }
+
+    // Whether writing the value would change nothing: the store holds it already and no
+    // earlier change waits to be written. The window's size, for one, is written back at
+    // every start, and each write costs a lock, a copy and a sync.
+    bool Holds(const QString& name, const QVariant& value) {
+        return Unsaved().empty() && settings_.contains(name) &&
+               AsReadBack(settings_.value(name)) == AsReadBack(value);
+    }
     Change Remove(const QString& name) const { return {group_, name, std::nullopt}; }
 
 private:
@@ -306,14 +314,16 @@ public:
     void WriteString(const QString& key, const QString& name, const QString& text) override {
         if (StoreWritable()) {
             Store store(key);
-            store.Commit(store.Set(name, text));
+            if (!store.Holds(name, text))
+                store.Commit(store.Set(name, text));
         }
     }
 
     void WriteInteger(const QString& key, const QString& name, int value) override {
         if (StoreWritable()) {
             Store store(key);
-            store.Commit(store.Set(name, value));
+            if (!store.Holds(name, value))
+                store.Commit(store.Set(name, value));
         }
     }
 
@@ -321,14 +331,15 @@ public:
         if (!StoreWritable())
             throw SettingsError(QStringLiteral("Error writing strings to registry"));
         Store store(key);
-        if (!store.Commit(store.Set(name, list)))
+        if (!store.Holds(name, list) && !store.Commit(store.Set(name, list)))
             throw SettingsError(QStringLiteral("Error writing strings to registry"));
     }
 
     void WriteBinary(const QString& key, const QString& name, const QByteArray& data) override {
         if (StoreWritable()) {
             Store store(key);
-            store.Commit(store.Set(name, data));
+            if (!store.Holds(name, data))
+                store.Commit(store.Set(name, data));
         }
     }
 

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestSettings : public QObject {
     Q_OBJECT
 
@@ -172,6 +174,56 @@ private slots:
         }
         WriteRegInteger(SettingsKey, "Number", 1); // other writes quietly do nothing
         QCOMPARE(ReadRegInteger(SettingsKey, "Number", 9), 9);
+    }
+
+    // Writing what the store holds already leaves the file alone (each write replaces it
+    // under a lock, with a sync); another value replaces it.
+    void aValueAlreadyStoredIsNotWrittenAgain_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("number") << 0;
+        QTest::newRow("text") << 1;
+        QTest::newRow("list") << 2;
+        QTest::newRow("list of one") << 3;
+        QTest::newRow("empty list") << 4;
+        QTest::newRow("binary") << 5;
+    }
+    void aValueAlreadyStoredIsNotWrittenAgain() {
+        QFETCH(int, kind);
+        const auto write = [kind](int value) {
+            const QString text = QString::number(value);
+            switch (kind) {
+            case 0:
+                return WriteRegInteger(SettingsKey, "Value", value);
+            case 1:
+                return WriteRegString(SettingsKey, "Value", text);
+            case 2:
+                return WriteRegStrings(SettingsKey, "Value", {text, "Lima, Peru"});
+            case 3:
+                return WriteRegStrings(SettingsKey, "Value", {text});
+            case 4:
+                return WriteRegStrings(SettingsKey, "Value",
+                                       value == 1 ? QStringList() : QStringList{text});
+            default:
+                return WriteRegBinary(SettingsKey, "Value", text.toLatin1());
+            }
+        };
+        // Every write makes a new file: another inode, another change time.
+        const auto fileId = [this] {
+            struct stat info {};
+            if (::stat(QFile::encodeName(StoreFile()).constData(), &info) != 0)
+                return QString();
+            return QStringLiteral("%1 %2.%3")
+                .arg(info.st_ino)
+                .arg(info.st_ctim.tv_sec)
+                .arg(info.st_ctim.tv_nsec);
+        };
+        write(1);
+        const auto first = fileId();
+        QTest::qWait(20);
+        write(1);
+        QCOMPARE(fileId(), first);
+        write(2);
+        QVERIFY(fileId() != first);
     }
 
     // The system refuses the new file part way (here its size limit, as a full disk
