@@ -11,7 +11,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     libjpeg62-turbo-dev libpugixml-dev libxcb1-dev libxcb-keysyms1-dev libxcb-composite0-dev \
     libbenchmark-dev tzdata fonts-liberation g++-mingw-w64-x86-64-posix \
     gsettings-desktop-schemas libglib2.0-bin \
-    xvfb xauth openbox picom trayer x11-utils xdotool imagemagick \
+    xvfb xauth openbox picom trayer x11-utils xdotool imagemagick dbus-daemon \
     >/dev/null
 # The references the tests check against: PyEphem for sunrise and sunset (zoneinfo
 # comes with python3).

@@ -2,7 +2,7 @@
 # home, and small helpers. Source it; it exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
-for tool in Xvfb openbox xdotool xprop import convert; do
+for tool in Xvfb openbox xdotool xprop import convert dbus-daemon; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -21,7 +21,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A session bus of the test's own, as every desktop has one. Without it each program
+# asks D-Bus to launch one, which forks a child that under AddressSanitizer can deadlock
+# before it runs anything, and the program waits on it for ever.
+start_session_bus() {
+    local started
+    started=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+        fail "no session bus could be started"
+    export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$started")
+    PIDS+=("$(sed -n 2p <<<"$started")")
+}
+
 start_desktop() {
+    start_session_bus
     exec 3<> "$E2E_DIR/displayfd"
     Xvfb -displayfd 3 -screen 0 1600x1000x24 -noreset -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
     PIDS+=($!)

@@ -5,7 +5,7 @@
 set -u
 host=$1
 
-for tool in Xvfb openbox picom xdotool xwininfo; do
+for tool in Xvfb openbox picom xdotool xwininfo dbus-daemon; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -42,6 +42,11 @@ for n in $(seq 91 140); do
     fi
 done
 [ -n "$display" ] || fail "no free display number"
+# A session bus of its own, as every desktop has one: without it the program asks D-Bus
+# to launch one, a fork that can deadlock under AddressSanitizer.
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+pids+=("$(sed -n 2p <<<"$bus")")
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=$display
