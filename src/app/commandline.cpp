@@ -35,7 +35,8 @@ void AddRenderOptions(QCommandLineParser& parser) {
          QStringLiteral("Instead of drawing, print each city's sunrise, sunset and day length "
                         "on its local date: name, TAB, YYYY-MM-DD, TAB, HH:MM, TAB, HH:MM, "
                         "TAB, HH:MM; \"polar day\" or \"polar night\" in place of the two "
-                        "times. Takes --date and --cities.")},
+                        "times, --:-- for a sunrise or sunset the date does not have. Takes "
+                        "--date and --cities.")},
     });
 }
 
