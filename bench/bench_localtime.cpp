@@ -2,6 +2,8 @@
 #include "citydata.h"
 #include "clock.h"
 #include "dateformat.h"
+#include "suntimes.h"
+#include "zonechange.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +60,23 @@ void BM_AllCitiesAfterAJump(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AllCitiesAfterAJump)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What the all-cities list computes when it opens and each new minute: every city's
+// sunrise and sunset, zone, difference and next clock change.
+void BM_DayColumnsAllCities(benchmark::State& state) {
+    const auto& cities = ShippedCities();
+    TDateTime utc = Now() + UtcBias();
+    for (auto _ : state) {
+        for (const TCityItem& city : cities) {
+            benchmark::DoNotOptimize(SunDayAt(city, utc));
+            benchmark::DoNotOptimize(ZoneText(city, utc));
+            benchmark::DoNotOptimize(NextClockChange(city, utc));
+        }
+        utc += 60 * kOneSecond;
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(cities.size()));
+}
+BENCHMARK(BM_DayColumnsAllCities)->Unit(benchmark::kMillisecond);
 
 void BM_FormatMapLabel(benchmark::State& state) {
     SetCurrentDateLocale(DateLocale::English());
