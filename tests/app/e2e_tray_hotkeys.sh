@@ -9,7 +9,9 @@ start_desktop
 trayer --edge top --align right --widthtype pixel --width 120 --height 24 --transparent false \
     >"$E2E_DIR/trayer.log" 2>&1 &
 PIDS+=($!)
-tray_is_up() { xwininfo -root -tree | grep -q '("panel" "trayer")'; }
+# Matched in the whole output: with pipefail, `xwininfo | grep -q` fails whenever grep
+# stops reading before xwininfo has written everything.
+tray_is_up() { [[ $(xwininfo -root -tree) == *'("panel" "trayer")'* ]]; }
 wait_until 10 tray_is_up || fail "the tray host did not start"
 
 # Ctrl+Alt+K for the main window (0x4000 Ctrl, 0x8000 Alt, 0x4B the K key).
@@ -31,7 +33,7 @@ main_window() {
         if [ "${width:-0}" -ge 300 ]; then echo "$id"; return; fi
     done
 }
-viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+viewable() { [[ $(xwininfo -id "$1") == *'Map State: IsViewable'* ]]; }
 WINDOW=$(main_window)
 [ -n "$WINDOW" ] || fail "cannot tell the main window"
 viewable "$WINDOW" || fail "the main window is not shown"

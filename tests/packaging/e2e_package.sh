@@ -60,8 +60,12 @@ done
 [ "$(/usr/bin/tempora --version)" = "tempora $VERSION" ] || fail "tempora --version"
 # The sound player is a module loaded when a sound plays: the program itself starts
 # without Qt Multimedia and its audio libraries.
-ldd /usr/bin/tempora | grep -q libQt6Multimedia && fail "the installed tempora links Qt Multimedia"
-ldd /usr/lib/tempora/libtempora_sound.so | grep -q libQt6Multimedia ||
+# ldd's output is taken whole first: with pipefail, `ldd | grep -q` fails whenever grep
+# stops reading before ldd has written everything.
+program_libraries=$(ldd /usr/bin/tempora)
+sound_libraries=$(ldd /usr/lib/tempora/libtempora_sound.so)
+grep -q libQt6Multimedia <<<"$program_libraries" && fail "the installed tempora links Qt Multimedia"
+grep -q libQt6Multimedia <<<"$sound_libraries" ||
     fail "the installed sound module does not link Qt Multimedia"
 [ "$(/usr/bin/temporasave --version)" = "temporasave $VERSION" ] || fail "temporasave --version"
 appstreamcli validate --no-net --strict "/usr/share/metainfo/$APP_ID.metainfo.xml" ||
