@@ -42,6 +42,7 @@ private slots:
     void hiddenCurrentRow_data();
     void hiddenCurrentRow();
     void returnStaysInTheDialog();
+    void returnKeepsASelectionOfSeveral();
 };
 
 void TestCityPicker::hiddenCurrentRow_data() {
@@ -87,6 +88,19 @@ void TestCityPicker::returnStaysInTheDialog() {
     QVERIFY(picker.dialog.isVisible());
     QCOMPARE(picker.Current(), QStringLiteral("Lima, Peru"));
     QTRY_VERIFY(picker.list->hasFocus());
+}
+
+// Return in the filter box of a list that picks several leaves the user's selection.
+void TestCityPicker::returnKeepsASelectionOfSeveral() {
+    Picker picker(QAbstractItemView::ExtendedSelection);
+    picker.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker.dialog));
+    picker.list->item(3)->setSelected(true); // Toronto
+    picker.box->setFocus();
+    QTest::keyClicks(picker.box, QStringLiteral("to"));
+    QTest::keyClick(picker.box, Qt::Key_Return);
+    QCOMPARE(picker.list->selectedItems().size(), 1);
+    QCOMPARE(picker.list->selectedItems().first()->text(), QStringLiteral("Toronto, Canada"));
 }
 
 QTEST_MAIN(TestCityPicker)

@@ -83,9 +83,13 @@ protected:
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
         if (!list_->currentItem() || list_->currentItem()->isHidden()) {
+            // A list that picks several keeps the cities the user has selected.
             const int first = FirstShownRow(list_);
             if (first >= 0)
-                list_->setCurrentRow(first);
+                list_->setCurrentRow(first,
+                                     list_->selectionMode() == QAbstractItemView::SingleSelection
+                                         ? QItemSelectionModel::ClearAndSelect
+                                         : QItemSelectionModel::NoUpdate);
         }
         list_->setFocus(Qt::ShortcutFocusReason);
         return true;
