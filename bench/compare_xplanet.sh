@@ -5,6 +5,11 @@
 #
 #   bench/compare_xplanet.sh [path/to/tempora]      (default: build/bin/tempora)
 #   RUNS=7 SIZE=2048x1024 UTC=2026-06-21T12:00 bench/compare_xplanet.sh
+#   XPLANET_MAP=own bench/compare_xplanet.sh   (xplanet's own pictures, package xplanet-images)
+#
+# By default xplanet is given our day and night pictures, so both programs draw the same
+# map. Without pictures xplanet draws a plain blue globe, whose PNG is far smaller and
+# cheaper: a run where xplanet warns that it cannot find a picture is refused.
 #
 # Needs xplanet (Debian package xplanet) and GNU time (package time); skips without them.
 set -euo pipefail
@@ -40,6 +45,18 @@ xp_date=$(echo "$UTC" | sed -E 's/^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):(
 tempora_cmd=("$TEMPORA" --render "$work/tempora.png" --size "$SIZE" --utc "$UTC")
 xplanet_cmd=(xplanet -num_times 1 -output "$work/xplanet.png" -geometry "$SIZE"
     -projection rectangular -date "$xp_date")
+case ${XPLANET_MAP:-ours} in
+ours)
+    printf '[earth]\nimage=%s\nnight_map=%s\n' "$PWD/assets/day.jpg" "$PWD/assets/night.jpg" \
+        >"$work/xplanet.conf"
+    xplanet_cmd+=(-config "$work/xplanet.conf")
+    ;;
+own) ;;
+*)
+    echo "XPLANET_MAP is 'ours' or 'own'." >&2
+    exit 1
+    ;;
+esac
 
 # One whole-process run: appends "wall_ms rss_kib" to the file $1.
 measure() {
@@ -53,6 +70,11 @@ measure() {
         exit 1
     }
     end=$(date +%s%N)
+    if grep -q "Can't find" "$work/stderr"; then
+        echo "xplanet drew without its pictures, which is not the same map:" >&2
+        cat "$work/stderr" >&2
+        exit 1
+    fi
     echo "$(((end - start) / 1000)) $(tail -n 1 "$work/rss")" >>"$out"
 }
 
@@ -74,7 +96,7 @@ t_rss=$(median "$work/tempora" 2)
 x_rss=$(median "$work/xplanet" 2)
 t_size=$(stat -c %s "$work/tempora.png")
 x_size=$(stat -c %s "$work/xplanet.png")
-echo "$SIZE, $UTC, median of $RUNS alternating runs; load: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "$SIZE, $UTC, xplanet with ${XPLANET_MAP:-ours} pictures, median of $RUNS alternating runs; load: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-8s %10s %14s %12s\n' "" "wall ms" "peak RSS MiB" "file KiB"
 awk -v tw="$t_wall" -v xw="$x_wall" -v tr="$t_rss" -v xr="$x_rss" -v ts="$t_size" -v xs="$x_size" 'BEGIN {
     printf "%-8s %10.1f %14.1f %12.1f\n", "tempora", tw / 1000, tr / 1024, ts / 1024
