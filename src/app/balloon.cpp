@@ -18,14 +18,14 @@ QString TimeWithDay(TDateTime t, const QString& pattern, const QString& localDay
 
 } // namespace
 
-QString GetBalloonText(TDateTime localTime, bool showUtc, std::span<const TCities> cities) {
+QString GetBalloonText(TDateTime localTime, bool showUtc, std::span<const TCities> cities,
+                       const QString& timePattern) {
     const QString localDay = FormatDateTime(QStringLiteral("ddd"), localTime);
-    QString text =
-        QStringLiteral("Local time:     \t") + FormatDateTime(QStringLiteral("t"), localTime);
+    QString text = QStringLiteral("Local time:     \t") + FormatDateTime(timePattern, localTime);
     const TDateTime utc = localTime + UtcBias();
     if (showUtc)
         text += kLineBreak + QStringLiteral("UTC time:     \t") +
-                TimeWithDay(utc, QStringLiteral("hh:nn"), localDay);
+                TimeWithDay(utc, timePattern, localDay);
     for (const TCities& city : cities.first(std::min<std::size_t>(cities.size(), 8))) {
         if (city.name.isEmpty())
             break;
@@ -33,7 +33,7 @@ QString GetBalloonText(TDateTime localTime, bool showUtc, std::span<const TCitie
         if (label.size() < 15)
             label = label.leftJustified(16);
         text += kLineBreak + label + u'\t' +
-                TimeWithDay(CityTimeAtUtc(city, utc), QStringLiteral("t"), localDay);
+                TimeWithDay(CityTimeAtUtc(city, utc), timePattern, localDay);
     }
     return text.left(kBalloonTextLimit);
 }

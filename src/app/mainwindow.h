@@ -116,6 +116,8 @@ private:
     void ApplyTheme(int index);
     void SwitchMonitor(int monitor);
     QString BalloonText(TDateTime localTime) const;
+    // The time in the tray icon, when the options ask for it: a new face each minute.
+    void UpdateTrayClock(TDateTime tickNow);
 
     void ShowAddRemCity();
     void ShowCityList();

@@ -105,10 +105,11 @@ void TWorldClock::WriteWallpaper(TDateTime tickNow) {
 
 void TWorldClock::UpdateTray(TDateTime tickNow, const QString& shortTime, const QString& longDate) {
     tray_->Tick(shortTime, longDate, [this, tickNow] { return BalloonText(tickNow); });
+    UpdateTrayClock(tickNow);
 }
 
 QString TWorldClock::BalloonText(TDateTime localTime) const {
-    return GetBalloonText(localTime, options_.showUtc, BalloonCityTable());
+    return GetBalloonText(localTime, options_.showUtc, BalloonCityTable(), options_.mapTimeFormat);
 }
 
 void TWorldClock::DoWindowSize(int sizeIndex) {

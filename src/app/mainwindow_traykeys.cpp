@@ -1,9 +1,11 @@
 // The tray and the global hot keys.
 #include "mainwindow.h"
 
+#include "citytable.h"
 #include "clock.h"
 #include "dateformat.h"
 #include "hotkeys.h"
+#include "localtime.h"
 #include "settingsvalues.h"
 #include "toolwindows.h"
 #include "tray.h"
@@ -38,6 +40,20 @@ void TWorldClock::ShowTestBalloon() {
     // The local time as it is, without the lead of the clock faces.
     const TDateTime now = Now();
     tray_->ShowBalloon(FormatDateTime(QStringLiteral("dddddd"), now), BalloonText(now));
+}
+
+void TWorldClock::UpdateTrayClock(TDateTime tickNow) {
+    const TrayClock shown = settings_ ? settings_->Options().trayClock : TrayClock::Off;
+    if (shown == TrayClock::Off) {
+        tray_->ShowPlainIcon();
+        return;
+    }
+    TDateTime time = tickNow;
+    // With no balloon city chosen, the local time rather than a blank plate.
+    if (const TCities& first = BalloonCityTable()[0];
+        shown == TrayClock::FirstBalloonCity && !first.name.isEmpty())
+        time = CityTimeAtUtc(first, tickNow + UtcBias());
+    tray_->ShowTimeInIcon(TrayClockFaceAt(time, IsTwelveHourPattern(options_.mapTimeFormat)));
 }
 
 HotKeyService& TWorldClock::HotKeys() {

@@ -14,22 +14,31 @@ constexpr int kBalloonMilliseconds = 10'000;
 TrayIcon::TrayIcon(QMenu* menu, QObject* parent)
     : QObject(parent), icon_(new QSystemTrayIcon(CommandIcon("app"), this)) {
     icon_->setContextMenu(menu);
-    connect(
-        icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick) {
-                IconPressed(); // the menu opens: a balloon must not cover it
-                return;
-            }
-            // Where the desktop does not tell where the icon is, hovering cannot be seen:
-            // a click shows the balloon instead, and a double click the window.
-            if (balloonMode_ && icon_->geometry().isEmpty() && reason == QSystemTrayIcon::Trigger) {
-                countdown_ = 1;
-                return;
-            }
-            IconPressed();
-            emit ToggleWindow();
-        });
+    connect(icon_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { Activated(reason); });
     icon_->show();
+}
+
+void TrayIcon::Activated(int reason) {
+    if (reason == QSystemTrayIcon::MiddleClick) {
+        // Asked for outright: in either mode, at the next tick, which has the time.
+        CancelBalloon();
+        hovering_ = true; // the pointer is on the icon: its arrival is not news
+        countdown_ = 1;
+        return;
+    }
+    if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick) {
+        IconPressed(); // the menu opens: a balloon must not cover it
+        return;
+    }
+    // Where the desktop does not tell where the icon is, hovering cannot be seen:
+    // a click shows the balloon instead, and a double click the window.
+    if (balloonMode_ && icon_->geometry().isEmpty() && reason == QSystemTrayIcon::Trigger) {
+        countdown_ = 1;
+        return;
+    }
+    IconPressed();
+    emit ToggleWindow();
 }
 
 bool TrayIcon::Available() {
@@ -56,18 +65,17 @@ void TrayIcon::PollHover() {
 void TrayIcon::Tick(const QString& shortTime, const QString& longDate,
                     const std::function<QString()>& balloonText) {
     PollHover();
-    if (!balloonMode_) {
+    if (!balloonMode_)
         icon_->setToolTip((shortTime + u' ' + longDate).left(127));
-        return;
-    }
     if (countdown_ >= 0 && --countdown_ == 0)
         ShowBalloon(longDate, balloonText());
 }
 
 void TrayIcon::ShowBalloon(const QString& title, const QString& text) {
     QString shown = text;
-    icon_->showMessage(title.left(63), shown.replace(QChar(13), QChar(u'\n')),
-                       QSystemTrayIcon::NoIcon, kBalloonMilliseconds);
+    lastBalloon_ = {title.left(63), shown.replace(QChar(13), QChar(u'\n'))};
+    icon_->showMessage(lastBalloon_.title, lastBalloon_.text, QSystemTrayIcon::NoIcon,
+                       kBalloonMilliseconds);
     balloonShown_.start();
 }
 
@@ -97,4 +105,18 @@ void TrayIcon::ShowMinimizedTip() {
 
 void TrayIcon::Hide() {
     icon_->hide();
+}
+
+void TrayIcon::ShowTimeInIcon(const TrayClockFace& face) {
+    if (face_ == face)
+        return;
+    face_ = face;
+    icon_->setIcon(TrayClockIcon(face));
+}
+
+void TrayIcon::ShowPlainIcon() {
+    if (!face_)
+        return;
+    face_.reset();
+    icon_->setIcon(CommandIcon("app"));
 }

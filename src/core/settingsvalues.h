@@ -77,6 +77,9 @@ inline constexpr IntegerSetting Theme{"Theme", 1};
 inline constexpr IntegerSetting CurMonitor{"CurMonitor", 0};
 inline constexpr IntegerSetting SetScreenSave{"SetScreenSave", 0};
 inline constexpr IntegerSetting ShowMiniTrayTip{"ShowMiniTrayTip", 0};
+// The time drawn into the tray icon: 0 none (the program's icon), 1 the local time, 2 the
+// first balloon city's time.
+inline constexpr IntegerSetting TrayIconTime{"Tray Icon Time", 0};
 inline constexpr IntegerSetting ShowAClocks{"showaclocks", 1};
 inline constexpr IntegerSetting ShowDClocks{"showdclocks", 1};
 inline constexpr StringSetting OldWall{"OldWall", ""};
@@ -110,6 +113,7 @@ inline constexpr std::array kIntegers{CloseToTray,
                                       CurMonitor,
                                       SetScreenSave,
                                       ShowMiniTrayTip,
+                                      TrayIconTime,
                                       ShowAClocks,
                                       ShowDClocks,
                                       SearchType};

@@ -2,17 +2,10 @@
 # With a tray host running: the icon sits in the tray, and the hot key of the main
 # window sends it to the tray and brings it back.
 source "$(dirname "$0")/../e2e/desktop.sh"
+source "$(dirname "$0")/tray_host.sh"
 TEMPORA=$1
-command -v trayer >/dev/null || { echo "SKIP: trayer is not installed"; exit 77; }
-command -v xwininfo >/dev/null || { echo "SKIP: xwininfo is not installed"; exit 77; }
 start_desktop
-trayer --edge top --align right --widthtype pixel --width 120 --height 24 --transparent false \
-    >"$E2E_DIR/trayer.log" 2>&1 &
-PIDS+=($!)
-# Matched in the whole output: with pipefail, `xwininfo | grep -q` fails whenever grep
-# stops reading before xwininfo has written everything.
-tray_is_up() { [[ $(xwininfo -root -tree) == *'("panel" "trayer")'* ]]; }
-wait_until 10 tray_is_up || fail "the tray host did not start"
+start_tray_host
 
 # Ctrl+Alt+K for the main window (0x4000 Ctrl, 0x8000 Alt, 0x4B the K key).
 mkdir -p "$XDG_CONFIG_HOME/Quilvar"
@@ -22,8 +15,6 @@ printf '[Settings]\nHot%%20Key%%201=49227\n' >"$XDG_CONFIG_HOME/Quilvar/Ruriv Av
 PIDS+=($!)
 wait_for_window "Lumeno Ruriv Avivo Pro" >/dev/null || fail "the main window did not appear"
 
-# The tray icon is a small window of ours embedded in the tray host's panel.
-icon_in_tray() { xwininfo -root -tree | grep '("tempora" "tempora")' | grep -Eq ' [0-9]{2}x[0-9]{2}\+'; }
 wait_until 10 icon_in_tray || fail "the icon is not in the tray"
 
 # The main window, not the icon that bears the same title.

@@ -29,38 +29,46 @@ private slots:
     void balloonText_data() {
         QTest::addColumn<QList<QString>>("labels");
         QTest::addColumn<bool>("showUtc");
+        QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("text");
+        const QString twelve = "hh:mm AM/PM";
         const QString local = "Local time:     \t10:30 PM";
-        QTest::newRow("no cities") << QList<QString>{} << false << local;
-        QTest::newRow("UTC line") << QList<QString>{} << true << local + "\rUTC time:     \t13:30";
+        QTest::newRow("no cities") << QList<QString>{} << false << twelve << local;
+        QTest::newRow("UTC line, 24 hours") << QList<QString>{} << true << "HH:mm"
+                                            << "Local time:     \t22:30\rUTC time:     \t13:30";
+        QTest::newRow("UTC line, 12 hours")
+            << QList<QString>{} << true << twelve << local + "\rUTC time:     \t01:30 PM";
         // "New York:" is padded to 16; a 14-character label plus its colon is not.
-        QTest::newRow("padding") << QList<QString>{"New York", "Fourteen chars"} << false
-                                 << local + "\rNew York:       \t8:30 AM" +
-                                        "\rFourteen chars:\t8:30 AM";
+        QTest::newRow("padding") << QList<QString>{"New York", "Fourteen chars"} << false << twelve
+                                 << local + "\rNew York:       \t08:30 AM" +
+                                        "\rFourteen chars:\t08:30 AM";
         QTest::newRow("a label of 13 is padded")
-            << QList<QString>{"Thirteen char"} << false << local + "\rThirteen char:  \t8:30 AM";
+            << QList<QString>{"Thirteen char"} << false << twelve
+            << local + "\rThirteen char:  \t08:30 AM";
     }
     void balloonText() {
         QFETCH(QList<QString>, labels);
         QFETCH(bool, showUtc);
+        QFETCH(QString, pattern);
         QFETCH(QString, text);
         // 22:30 in Tokyo is 13:30 UTC; the cities sit at UTC-5.
         FakeClock clock(EncodeDate(2026, 3, 5) + EncodeTime(13, 30, 0), QTimeZone("Asia/Tokyo"));
         std::vector<TCities> cities;
         for (const QString& label : labels)
             cities.push_back(City(label, -5));
-        QCOMPARE(GetBalloonText(clock.NowLocal(), showUtc, cities), text);
+        QCOMPARE(GetBalloonText(clock.NowLocal(), showUtc, cities, pattern), text);
     }
 
     // A city already on tomorrow gets its weekday; the text never passes 255 characters.
     void balloonTomorrowAndLimit() {
         FakeClock clock(EncodeDate(2026, 3, 5) + EncodeTime(20, 0, 0)); // Thursday, UTC
         std::vector<TCities> cities{City("Auckland", 13), City("Paris", 1)};
-        const QString text = GetBalloonText(clock.NowLocal(), false, cities);
-        QVERIFY(text.contains("Auckland:       \t9:00 AM (Fri)"));
-        QVERIFY(text.endsWith("Paris:          \t9:00 PM"));
+        const QString twelve = "hh:mm AM/PM";
+        const QString text = GetBalloonText(clock.NowLocal(), false, cities, twelve);
+        QVERIFY(text.contains("Auckland:       \t09:00 AM (Fri)"));
+        QVERIFY(text.endsWith("Paris:          \t09:00 PM"));
         std::vector<TCities> many(8, City("A very long city label indeed", 0));
-        QCOMPARE(GetBalloonText(clock.NowLocal(), true, many).size(), 255);
+        QCOMPARE(GetBalloonText(clock.NowLocal(), true, many, twelve).size(), 255);
     }
 
     void firstMatchingHotKeyWins() {

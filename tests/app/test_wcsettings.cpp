@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +85,69 @@ private slots:
         settings.AddCity2();
         settings.ApplyChanges();
         QCOMPARE(StoredBalloonCities(), QStringList{"Paris, France"});
+    }
+
+    // Cities join the balloon list at its end and are stored and shown in that order,
+    // also across a new load; removing one keeps the order of the rest.
+    void balloonCitiesKeepTheChosenOrder() {
+        WriteRegStrings(SettingsKey, "Balloon Cities", {"Tokyo, Japan"});
+        TWCSettings settings(host_);
+        QCOMPARE(settings.FormCreate(), QString());
+        for (const char* name : {"Cairo, Egypt", "Auckland, New Zealand", "London, England"}) {
+            SelectInAllCities(settings, name);
+            settings.AddCity2();
+        }
+        auto* shown = settings.findChild<QListWidget*>("lbDispCities2");
+        shown->setCurrentRow(1); // Cairo
+        settings.RemCity2();
+        settings.ApplyChanges();
+        const QStringList chosen{"Tokyo, Japan", "Auckland, New Zealand", "London, England"};
+        QCOMPARE(StoredBalloonCities(), chosen);
+        settings.InitSettings();
+        for (int i = 0; i < chosen.size(); ++i) {
+            QCOMPARE(shown->item(i)->text(), chosen[i]);
+            QCOMPARE(BalloonCityTable()[static_cast<std::size_t>(i)].name,
+                     chosen[i].section(',', 0, 0));
+        }
+    }
+
+    // The tray icon's time: loaded from the store, any unknown value as none, and stored
+    // by OK as the dialog shows it.
+    void trayIconTimeLoadsAndApplies_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("none") << 0 << false << 0;
+        QTest::newRow("local time") << 1 << true << 0;
+        QTest::newRow("first balloon city") << 2 << true << 1;
+        QTest::newRow("unknown") << 7 << false << 0;
+    }
+    void trayIconTimeLoadsAndApplies() {
+        QFETCH(int, stored);
+        QFETCH(bool, checked);
+        QFETCH(int, choice);
+        WriteSetting(Settings::TrayIconTime, stored);
+        TWCSettings settings(host_);
+        QCOMPARE(settings.FormCreate(), QString());
+        auto* check = settings.findChild<QCheckBox*>("cbTrayTime");
+        auto* combo = settings.findChild<QComboBox*>("cboTrayTime");
+        QVERIFY(check && combo);
+        QCOMPARE(check->isChecked(), checked);
+        QCOMPARE(combo->currentIndex(), choice);
+        QCOMPARE(combo->isEnabled(), checked);
+        QCOMPARE(static_cast<int>(settings.Options().trayClock), checked ? stored : 0);
+        settings.show();
+        settings.findChild<QTabWidget*>()->setCurrentIndex(1); // "Balloon"
+        QTest::mouseClick(check, Qt::LeftButton);              // a change enables Apply
+        QVERIFY(
+            settings.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Apply)->isEnabled());
+        QCOMPARE(combo->isEnabled(), !checked);
+        if (!checked)
+            combo->setCurrentIndex(1);
+        settings.ApplyChanges();
+        QCOMPARE(ReadSetting(Settings::TrayIconTime), checked ? 0 : 2);
+        QCOMPARE(static_cast<int>(settings.Options().trayClock), checked ? 0 : 2);
+        settings.hide();
     }
 
     void applyDisabledAfterALoad() {

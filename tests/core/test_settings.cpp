@@ -104,6 +104,7 @@ private slots:
             {"CurMonitor", 0, 0},
             {"SetScreenSave", 0, 0},
             {"ShowMiniTrayTip", 0, 0},
+            {"Tray Icon Time", 0, 0},
             {"showaclocks", 1, 1},
             {"showdclocks", 1, 1},
             {"Search Type", 0, 0}};

@@ -3,6 +3,17 @@
 #include "citytable.h"
 #include "settings.h"
 
+TrayClock TrayClockFromSetting(int stored) {
+    switch (stored) {
+    case 1:
+        return TrayClock::LocalTime;
+    case 2:
+        return TrayClock::FirstBalloonCity;
+    default:
+        return TrayClock::Off;
+    }
+}
+
 LoadedOptions LoadOptionsButFonts() {
     LoadedOptions options;
     options.showPopup = ReadFlag(Settings::ShowPopup);
@@ -14,6 +25,7 @@ LoadedOptions LoadOptionsButFonts() {
     options.shading = ReadFlag(Settings::ShowShadow);
     options.dateLine = ReadFlag(Settings::ShowDateLine);
     options.balloon = ReadFlag(Settings::ShowBalloon);
+    options.trayClock = TrayClockFromSetting(ReadSetting(Settings::TrayIconTime));
     options.wallpaper = ReadFlag(Settings::DesktopWallpaper);
     options.wallpaperFullHeight = ReadFlag(Settings::DesktopFullHeight);
     options.showTimes = ReadFlag(Settings::DesktopShowTimes);

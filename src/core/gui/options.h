@@ -4,6 +4,10 @@
 
 #include <QStringList>
 
+// What the tray icon shows, as "Tray Icon Time" stores it; any other value is Off.
+enum class TrayClock { Off = 0, LocalTime = 1, FirstBalloonCity = 2 };
+TrayClock TrayClockFromSetting(int stored);
+
 // The stored options as the main window and the screen saver bring them into effect
 // (menus, checks, buttons, tray, map).
 struct LoadedOptions {
@@ -15,6 +19,7 @@ struct LoadedOptions {
     bool shading = true;
     bool dateLine = false;
     bool balloon = false;
+    TrayClock trayClock = TrayClock::Off;
     bool wallpaper = false;
     bool wallpaperFullHeight = false;
     bool showTimes = true;

@@ -8,6 +8,7 @@
 #include "hotkeycode.h"
 #include "settings.h"
 #include "settingsvalues.h"
+#include "trayclockchoice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -139,6 +140,8 @@ QWidget* TWCSettings::MakeBalloonPage() {
     row->addWidget(btnTestBalloon_);
     balloonBox->addLayout(row);
     layout->addWidget(balloon);
+    trayClock_ = new TrayClockChoice;
+    layout->addWidget(trayClock_);
 
     auto* cities = new QGroupBox(QStringLiteral(" Cities Displayed in Balloon "));
     auto* grid = new QGridLayout(cities);
@@ -149,7 +152,7 @@ QWidget* TWCSettings::MakeBalloonPage() {
     edFindCity2_->setObjectName(QStringLiteral("edFindCity2"));
     lbDispCities2_ = new QListWidget;
     lbDispCities2_->setObjectName(QStringLiteral("lbDispCities2"));
-    lbDispCities2_->setSortingEnabled(true);
+    // The balloon lists the cities in the order they were chosen, as the map does.
     btnAddCity2_ = Button(QStringLiteral(">"), QStringLiteral("btnAddCity2"));
     btnRemCity2_ = Button(QStringLiteral("<"), QStringLiteral("btnRemCity2"));
     auto* arrows = new QVBoxLayout;
@@ -169,6 +172,7 @@ QWidget* TWCSettings::MakeBalloonPage() {
     connect(btnRemCity2_, &QPushButton::clicked, this, &TWCSettings::RemCity2);
     connect(cbShowBalloon_, &QCheckBox::clicked, this, &TWCSettings::cbShowBalloonClick);
     connect(btnTestBalloon_, &QPushButton::clicked, this, &TWCSettings::btnTestBalloonClick);
+    connect(trayClock_, &TrayClockChoice::Edited, this, [this] { SetApplyEnabled(true); });
     return page;
 }
 
@@ -239,6 +243,7 @@ void TWCSettings::InitSettings() {
     cbShowPop_->setChecked(options_.showPopup);
     displayCities_ = LoadDisplayCityNames(false);
     cbShowBalloon_->setChecked(options_.balloon);
+    trayClock_->SetChoice(options_.trayClock);
     lbDispCities2_->clear();
     lbDispCities2_->addItems(ReadSetting(Settings::BalloonCities));
     RefreshCityList();
@@ -280,6 +285,8 @@ void TWCSettings::ApplyChanges() {
     WriteSetting(Settings::MapView, options_.mapView);
     options_.balloon = cbShowBalloon_->isChecked();
     WriteFlag(Settings::ShowBalloon, options_.balloon);
+    options_.trayClock = trayClock_->Choice();
+    WriteSetting(Settings::TrayIconTime, static_cast<int>(options_.trayClock));
     if (dc2Changed_) {
         QStringList names = Items(lbDispCities2_);
         try {

@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
+class TrayClockChoice;
 
 // What the options act on in the main window.
 class SettingsHost {
@@ -103,6 +104,7 @@ private:
     QCheckBox* cbShowPop_ = nullptr;
     QCheckBox* cbShowBalloon_ = nullptr;
     QPushButton* btnTestBalloon_ = nullptr;
+    TrayClockChoice* trayClock_ = nullptr;
     QListWidget* lbAllCities2_ = nullptr;
     QLineEdit* edFindCity2_ = nullptr;
     QListWidget* lbDispCities2_ = nullptr;
