@@ -1,6 +1,7 @@
 #include "trayclockicon.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 
 #include <algorithm>
@@ -29,9 +30,11 @@ struct DigitGrid {
 
 DigitGrid GridFor(int size) {
     DigitGrid grid{};
-    grid.stroke = std::max(1, size / 11);
+    // Thin strokes keep the openings of small digits open; past 22 pixels they thicken.
+    grid.stroke = size > 22 ? size / 11 : 1;
     grid.rowGap = grid.stroke;
-    const int margin = size / 24;
+    // A pixel of plate round the digits where there is room for it.
+    const int margin = size >= 20 ? std::max(1, size / 24) : 0;
     const int tallest = (size - 2 * margin - grid.rowGap) / 2;
     // Three bars and two equal openings, so the middle bar sits in the middle.
     const int opening = std::max(1, (tallest - 3 * grid.stroke) / 2);
@@ -40,7 +43,7 @@ DigitGrid GridFor(int size) {
     const int widest = (size - 2 * std::max(1, margin) - grid.digitGap) / 2;
     grid.width = std::min(widest, (grid.height * 4 + 2) / 5);
     grid.left = (size - 2 * grid.width - grid.digitGap + 1) / 2;
-    grid.top = (size - 2 * grid.height - grid.rowGap + 1) / 2;
+    grid.top = (size - 2 * grid.height - grid.rowGap) / 2;
     return grid;
 }
 
@@ -98,11 +101,17 @@ QImage DrawTrayClock(int size, const TrayClockFace& face) {
     QPainter painter(&image);
     // The plate's round corners are the only edges worth smoothing.
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal radius = std::max(2, size / 6);
+    QPainterPath plate;
+    const qreal radius = size / 8.0;
+    plate.addRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), radius, radius);
     painter.setPen(QPen(kRim, 1));
     painter.setBrush(kPlate);
-    painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), radius, radius);
+    painter.drawPath(plate);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // No digit corner sticks out past a round corner; the rim itself may be covered.
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0, 0, size, size), radius, radius);
+    painter.setClipPath(outline);
     const DigitGrid grid = GridFor(size);
     DrawPair(painter, grid, grid.top, face.hours);
     DrawPair(painter, grid, grid.top + grid.height + grid.rowGap, face.minutes);
