@@ -43,7 +43,7 @@ SaverLaunch PreviewLaunch(const QString& first, const QStringList& arguments) {
     SaverLaunch refused{SaverAction::Refuse, SaverSurface::OwnWindow, 0, {}};
     refused.problem = QStringLiteral("/p needs the id of the window to draw into, in decimal or "
                                      "as 0x followed by hexadecimal digits; \"%1\" is none")
-                          .arg(text);
+                          .arg(text.left(64)); // whatever was typed, but not screens of it
     return refused;
 }
 
