@@ -108,6 +108,7 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.miScreenSaver =
         Item(saver, QStringLiteral("Enable Ruriv Avivo Screensaver"), "screensaver", true);
     a.miPreviewScreenSaver = Item(saver, QStringLiteral("Preview ScreenSaver"));
+    saver->addSeparator();
     saver->addAction(a.miLetterboxMap);
 
     QMenu* tools = bar->AddMenu(QStringLiteral("&Tools"));
