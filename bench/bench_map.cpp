@@ -3,6 +3,7 @@
 #include "citydata.h"
 #include "citylabels.h"
 #include "clock.h"
+#include "fittedmapview.h"
 #include "mapsettings.h"
 #include "mapview.h"
 #include "pngfile.h"
@@ -97,7 +98,7 @@ void BM_PlaceLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceLabels)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawMapView(benchmark::State& state) {
+MapViewSources BenchSources() {
     const TMapCityTable& cities = SixtyFourCities();
     const MapFonts fonts = DefaultMapFonts();
     MapViewSources sources;
@@ -108,6 +109,12 @@ void BM_DrawMapView(benchmark::State& state) {
     sources.cityCount = 64;
     sources.iconFolder = kAssets;
     sources.dateFont = fonts.mapDate;
+    return sources;
+}
+
+void BM_DrawMapView(benchmark::State& state) {
+    const MapViewSources sources = BenchSources();
+    const MapFonts fonts = DefaultMapFonts();
     Raster image(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state)
         DrawMapView(image, sources, MapViewOptions(), true, fonts.windowCity, Now());
@@ -116,6 +123,22 @@ BENCHMARK(BM_DrawMapView)
     ->Args({800, 400})
     ->Args({1920, 1080})
     ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
+
+// The screen saver's and the wallpaper's view: the map covering a 16:9 screen (drawn at
+// 2160 x 1080 and cut) or letterboxed in it; against BM_DrawMapView at 1920 x 1080, the
+// cost of never stretching.
+void BM_DrawFittedMapView(benchmark::State& state) {
+    const MapViewSources sources = BenchSources();
+    const MapFonts fonts = DefaultMapFonts();
+    Raster image(1920, 1080);
+    const auto fit = static_cast<MapFit>(state.range(0));
+    for (auto _ : state)
+        DrawFittedMapView(image, sources, MapViewOptions(), true, fonts.windowCity, Now(), fit);
+}
+BENCHMARK(BM_DrawFittedMapView)
+    ->Arg(static_cast<int>(MapFit::Cover))
+    ->Arg(static_cast<int>(MapFit::Letterbox))
     ->Unit(benchmark::kMillisecond);
 
 void BM_ResampleBell(benchmark::State& state) {

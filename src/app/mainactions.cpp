@@ -91,6 +91,10 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.miWallpaper =
         Item(wallpaper, QStringLiteral("Show World Map as Wallpaper"), "wallpaper", true);
     a.miWallpaperFullHeight = Check(wallpaper, QStringLiteral("Stretch Wallpaper to full height"));
+    // The wallpaper always fills the screen now and the map is never stretched; the item
+    // stays for its stored value.
+    a.miWallpaperFullHeight->setVisible(false);
+    a.miLetterboxMap = Check(wallpaper, QStringLiteral("Show Whole Map with Black Bars"));
     a.miWallpaperShowTimes = Check(wallpaper, QStringLiteral("Show Time on Map"));
     a.miWallpaperRemoveOnExit = Check(wallpaper, QStringLiteral("Remove Wallpaper on Exit"));
     QMenu* align = wallpaper->addMenu(QStringLiteral("Date Alignment"));
@@ -104,6 +108,8 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.miScreenSaver =
         Item(saver, QStringLiteral("Enable Ruriv Avivo Screensaver"), "screensaver", true);
     a.miPreviewScreenSaver = Item(saver, QStringLiteral("Preview ScreenSaver"));
+    saver->addSeparator();
+    saver->addAction(a.miLetterboxMap);
 
     QMenu* tools = bar->AddMenu(QStringLiteral("&Tools"));
     a.miCityManager = Item(tools, QStringLiteral("City and Time Zone Manager"), "citymanager");

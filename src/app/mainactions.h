@@ -36,6 +36,7 @@ struct MainActions {
     // Wallpaper
     QAction* miWallpaper = nullptr;
     QAction* miWallpaperFullHeight = nullptr;
+    QAction* miLetterboxMap = nullptr; // in the wallpaper and the screen saver menus
     QAction* miWallpaperShowTimes = nullptr;
     QAction* miWallpaperRemoveOnExit = nullptr;
     std::array<QAction*, 3> miDateAlign{}; // left, right, centre

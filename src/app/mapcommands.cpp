@@ -84,6 +84,10 @@ void TWorldClock::ConnectMapCommands() {
         wallpaper_->ToggleFullHeight();
         WallpaperOptionChanged(false);
     });
+    connect(a.miLetterboxMap, &QAction::triggered, this, [this] {
+        wallpaper_->ToggleLetterbox();
+        WallpaperOptionChanged(false);
+    });
     connect(a.miWallpaperRemoveOnExit, &QAction::triggered, this, [this] {
         wallpaper_->ToggleRemoveOnExit();
         WallpaperOptionChanged(false);
@@ -119,6 +123,7 @@ void TWorldClock::SyncWallpaperMenu() {
         action->setChecked(on);
     actions_.miWallpaperFullHeight->setEnabled(on);
     actions_.miWallpaperFullHeight->setChecked(wallpaper_->FullHeight());
+    actions_.miLetterboxMap->setChecked(wallpaper_->Fit() == MapFit::Letterbox);
     actions_.miWallpaperRemoveOnExit->setEnabled(on);
     actions_.miWallpaperRemoveOnExit->setChecked(wallpaper_->RemoveOnExit());
     for (std::size_t i = 0; i < actions_.miDateAlign.size(); ++i)

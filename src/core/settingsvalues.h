@@ -65,6 +65,9 @@ inline constexpr IntegerSetting ShowDateLine{"Show Date Line", 0, ReadBy::Both};
 inline constexpr IntegerSetting DesktopWallpaper{"Desktop Wallpaper", 0, ReadBy::Both};
 inline constexpr IntegerSetting DesktopFullHeight{"Desktop Full Height", 0, ReadBy::Both};
 inline constexpr IntegerSetting DesktopShowTimes{"Desktop Show Times", 1, ReadBy::Both};
+// How the wallpaper and the screen saver fit the 2:1 map to the screen: 0 it covers the
+// screen, what overflows cut off; 1 it shows whole between black bars.
+inline constexpr IntegerSetting LetterboxMap{"Letterbox Map", 0, ReadBy::Both};
 inline constexpr IntegerSetting DesktopRemoveOnExit{"Desktop Remove on Exit", 1, ReadBy::Both, 0};
 // 0 left, 1 right, 2 centre
 inline constexpr IntegerSetting DesktopDateTimePosition{"Desktop Date/Time Position", 0,
@@ -106,6 +109,7 @@ inline constexpr std::array kIntegers{CloseToTray,
                                       DesktopWallpaper,
                                       DesktopFullHeight,
                                       DesktopShowTimes,
+                                      LetterboxMap,
                                       DesktopRemoveOnExit,
                                       DesktopDateTimePosition,
                                       WindowSize,

@@ -66,16 +66,23 @@ QRect Candidate(const QPoint& dot, const QSize& size, Direction d, int reach) {
             size.width(), size.height()};
 }
 
-// Moved inward as little as possible so the whole block lies on the map.
-QRect KeptOnMap(QRect rect, const QSize& map) {
-    rect.moveLeft(std::clamp(rect.left(), 0, std::max(0, map.width() - rect.width())));
-    rect.moveTop(std::clamp(rect.top(), 0, std::max(0, map.height() - rect.height())));
+QRect ShownArea(const LabelScene& scene) {
+    return scene.area.isEmpty() ? QRect(QPoint(0, 0), scene.map) : scene.area;
+}
+
+// Moved inward as little as possible so the whole block lies on the part that shows.
+QRect KeptOnMap(QRect rect, const QRect& area) {
+    rect.moveLeft(std::clamp(rect.left(), area.left(),
+                             std::max(area.left(), area.right() + 1 - rect.width())));
+    rect.moveTop(std::clamp(rect.top(), area.top(),
+                            std::max(area.top(), area.bottom() + 1 - rect.height())));
     return rect;
 }
 
 class Occupancy {
 public:
-    Occupancy(const LabelScene& scene, std::span<const LabelRequest> cities) : map_(scene.map) {
+    Occupancy(const LabelScene& scene, std::span<const LabelRequest> cities)
+        : area_(ShownArea(scene)) {
         taken_.reserve(scene.obstacles.size() + 2 * cities.size());
         taken_.insert(taken_.end(), scene.obstacles.begin(), scene.obstacles.end());
         const int r = scene.dotRadius;
@@ -85,7 +92,7 @@ public:
     }
 
     bool IsFree(const QRect& rect) const {
-        if (rect.width() > map_.width() || rect.height() > map_.height())
+        if (rect.width() > area_.width() || rect.height() > area_.height())
             return false;
         const QRect grown = rect.adjusted(-kClearance, -kClearance, kClearance, kClearance);
         return std::none_of(taken_.begin(), taken_.end(),
@@ -111,7 +118,7 @@ public:
     void Take(const QRect& rect) { taken_.push_back(rect); }
 
 private:
-    QSize map_;
+    QRect area_;
     std::vector<QRect> taken_; // the obstacles, the dots, then the labels placed so far
     std::ptrdiff_t firstLabel_ = 0;
 };
@@ -123,7 +130,8 @@ bool FindSpot(const Occupancy& occupancy, const LabelScene& scene, const LabelRe
     for (std::size_t r = pass.firstRing; r < pass.endRing; ++r) {
         const int ring = kRings[r];
         for (const Direction d : Directions(city.aboveFirst)) {
-            const QRect rect = KeptOnMap(Candidate(city.dot, size, d, nearReach + ring), scene.map);
+            const QRect rect =
+                KeptOnMap(Candidate(city.dot, size, d, nearReach + ring), ShownArea(scene));
             if (occupancy.IsFree(rect) && (ring == 0 || occupancy.LeaderIsClear(city.dot, rect))) {
                 spot.rect = rect;
                 spot.leader = ring > 0;

@@ -33,7 +33,8 @@ struct LabelSpot {
 
 struct LabelScene {
     QSize map;
-    int dotRadius = 2;            // a dot covers its centre and this many pixels around it
+    QRect area;        // the part of the map that shows, which labels stay inside; empty: all of it
+    int dotRadius = 2; // a dot covers its centre and this many pixels around it
     std::vector<QRect> obstacles; // what no label may cover besides labels and dots
 };
 

@@ -11,7 +11,7 @@ bool IsWindowIdOption(const QString& argument) {
 }
 
 SaverLaunch RunIn(SaverSurface surface, quint32 window = 0) {
-    return {SaverAction::Run, surface, window};
+    return {SaverAction::Run, surface, window, {}};
 }
 
 // A command line of XScreenSaver's: an explicit window wins over the variable, which
@@ -35,6 +35,22 @@ SaverLaunch HostLaunch(const QStringList& arguments, const QString& hostWindowVa
     return window ? RunIn(SaverSurface::HostWindow, window) : SaverLaunch{};
 }
 
+// "/P ID" or "/P:ID": the map drawn small into the preview window ID.
+SaverLaunch PreviewLaunch(const QString& first, const QStringList& arguments) {
+    const QString text = first.size() > 2 ? first.mid(3) : arguments.value(1);
+    if (const quint32 window = ParseWindowId(text))
+        return RunIn(SaverSurface::HostWindow, window);
+    SaverLaunch refused{SaverAction::Refuse, SaverSurface::OwnWindow, 0, {}};
+    refused.problem = QStringLiteral("/p needs the id of the window to draw into, in decimal or "
+                                     "as 0x followed by hexadecimal digits; \"%1\" is none")
+                          .arg(text.left(64)); // whatever was typed, but not screens of it
+    return refused;
+}
+
+bool IsPreviewOption(const QString& upper) {
+    return upper == u"/P" || upper.startsWith(u"/P:");
+}
+
 } // namespace
 
 quint32 ParseWindowId(const QString& text) {
@@ -52,7 +68,9 @@ SaverLaunch ParseSaverLaunch(const QStringList& arguments, const QString& hostWi
     if (first.toUpper() == u"/S")
         return RunIn(SaverSurface::OwnWindow);
     if (first.toUpper() == u"/C")
-        return {SaverAction::Configure, SaverSurface::OwnWindow, 0};
+        return {SaverAction::Configure, SaverSurface::OwnWindow, 0, {}};
+    if (IsPreviewOption(first.toUpper()))
+        return PreviewLaunch(first, arguments);
     if (IsRootOption(first) || IsWindowIdOption(first))
         return HostLaunch(arguments, hostWindowVariable);
     return {};

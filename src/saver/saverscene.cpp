@@ -4,6 +4,7 @@
 
 #include "citytable.h"
 #include "clock.h"
+#include "fittedmapview.h"
 #include "folders.h"
 #include "mapfonts.h"
 #include "settingsvalues.h"
@@ -39,6 +40,7 @@ SaverScene::SaverScene(std::function<QSize()> surfaceSize, QObject* parent)
     // Read before the settings component loads the rest, as the main window does.
     options_.dateAlignment = ReadSetting(Settings::DesktopDateTimePosition);
     options_.mapTimeFormat = ReadSetting(Settings::MapTimeFormat);
+    fit_ = MapFitFromSetting(ReadSetting(Settings::LetterboxMap));
     const MapFonts defaults = DefaultMapFonts();
     cityFont_ = defaults.windowCity;
     dateFont_ = defaults.mapDate;
@@ -84,8 +86,9 @@ void SaverScene::DrawView(TDateTime tickNow) {
         return;
     MapViewOptions options = options_;
     options.shading = renderer_.Shading();
-    DrawMapView(view_, ViewSourcesOf(renderer_, MapCityTable(), Scaled(dateFont_, fontScale_)),
-                options, showTimes_, Scaled(cityFont_, fontScale_), tickNow);
+    DrawFittedMapView(view_,
+                      ViewSourcesOf(renderer_, MapCityTable(), Scaled(dateFont_, fontScale_)),
+                      options, showTimes_, Scaled(cityFont_, fontScale_), tickNow, fit_);
     emit ViewDrawn();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clockloop.h"
+#include "mapcrop.h"
 #include "mapview.h"
 #include "options.h"
 #include "raster.h"
@@ -36,6 +37,8 @@ public:
     const MapViewOptions& ViewOptions() const { return options_; }
     bool ShowsTimes() const { return showTimes_; }
     QSize MapSize() const { return {view_.Width(), view_.Height()}; }
+    // How the 2:1 map fits the surface: covering it or letterboxed, never stretched.
+    MapFit Fit() const { return fit_; }
     // What the fonts are drawn at: below 1 on a surface narrower than the screen.
     double FontScale() const { return fontScale_; }
     // The last view drawn; it shares the scene's picture, so copy it to keep it.
@@ -77,4 +80,5 @@ private:
     bool showTimes_ = true;
     bool mapReady_ = false;
     double fontScale_ = 1.0;
+    MapFit fit_ = MapFit::Cover;
 };

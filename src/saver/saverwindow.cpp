@@ -2,6 +2,8 @@
 
 #include "fatalerror.h"
 
+#include <QCursor>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +16,14 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Lumeno Ruriv Avivo");
-constexpr int kGrabTries = 20; // tries a tenth of a second apart while the window maps
+constexpr int kGrabRetryMs = 100;
+
+// Platforms whose pointer and grabs are real; elsewhere (offscreen) there is no pointer
+// to ask for and nobody to take the keyboard from.
+bool RealDesktop() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == u"xcb" || platform == u"windows";
+}
 
 } // namespace
 
@@ -62,32 +71,42 @@ void TScreenSaverWindow::showEvent(QShowEvent* event) {
     setCursor(Qt::BlankCursor);
     if (!scene_.Running())
         scene_.Start();
-    grabTries_ = 0;
+    // The pointer rests somewhere when the saver starts: that is where moves count from.
+    // X sends no move when a window appears under a still pointer, so without asking,
+    // the first real move would become the reference and would never end the saver.
+    if (RealDesktop())
+        NotePointer(QCursor::pos());
     GrabInput();
 }
 
+void TScreenSaverWindow::NotePointer(const QPoint& global) {
+    if (movement_.Ends(global.x(), global.y()))
+        close();
+}
+
 // Keys and the mouse come here wherever the focus would be, as long as the window shows.
-// The grab fails while the window is still being mapped, so it is tried again a little
-// later; platforms that have no grabs are not asked.
+// A grab fails while the window is still being mapped, or while another program (a
+// launcher, the window manager) holds one for a moment; each is tried again until it
+// holds, so no key or button can go to the window that had the focus before.
 void TScreenSaverWindow::GrabInput() {
-    const QString platform = QGuiApplication::platformName();
     QWindow* window = windowHandle();
-    if (!window || !isVisible() || (platform != u"xcb" && platform != u"windows"))
+    if (!window || !isVisible() || !RealDesktop())
         return;
-    const bool keyboard = window->setKeyboardGrabEnabled(true);
-    const bool mouse = window->setMouseGrabEnabled(true);
-    grabbed_ = keyboard || mouse;
-    if ((!keyboard || !mouse) && ++grabTries_ < kGrabTries)
-        QTimer::singleShot(100, this, &TScreenSaverWindow::GrabInput);
+    keyboardGrabbed_ = keyboardGrabbed_ || window->setKeyboardGrabEnabled(true);
+    mouseGrabbed_ = mouseGrabbed_ || window->setMouseGrabEnabled(true);
+    if (!keyboardGrabbed_ || !mouseGrabbed_)
+        QTimer::singleShot(kGrabRetryMs, this, &TScreenSaverWindow::GrabInput);
 }
 
 void TScreenSaverWindow::hideEvent(QHideEvent* event) {
     scene_.Stop();
-    if (QWindow* window = windowHandle(); window && grabbed_) {
-        window->setKeyboardGrabEnabled(false);
-        window->setMouseGrabEnabled(false);
-        grabbed_ = false;
+    if (QWindow* window = windowHandle()) {
+        if (keyboardGrabbed_)
+            window->setKeyboardGrabEnabled(false);
+        if (mouseGrabbed_)
+            window->setMouseGrabEnabled(false);
     }
+    keyboardGrabbed_ = mouseGrabbed_ = false;
     unsetCursor();
     QWidget::hideEvent(event);
 }
@@ -133,9 +152,12 @@ void TScreenSaverWindow::paintEvent(QPaintEvent*) {
 
 void TScreenSaverWindow::mouseMoveEvent(QMouseEvent* event) {
     // Screen positions: a window that is still being placed does not move the reference.
-    const QPoint at = event->globalPosition().toPoint();
-    if (movement_.Ends(at.x(), at.y()))
-        close();
+    NotePointer(event->globalPosition().toPoint());
+}
+
+void TScreenSaverWindow::enterEvent(QEnterEvent* event) {
+    if (RealDesktop()) // elsewhere an enter is made up where no pointer is
+        NotePointer(event->globalPosition().toPoint());
 }
 
 void TScreenSaverWindow::mousePressEvent(QMouseEvent*) {

@@ -30,6 +30,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,11 +41,14 @@ private:
     void FormResize();
     void ShowView();
     void GrabInput();
+    // The pointer seen at `global`: the first place seen is the reference, a later one
+    // more than two pixels away from it closes the window.
+    void NotePointer(const QPoint& global);
 
     SaverScene scene_;
     MovementTest movement_;
     QPixmap display_;
     QLabel* lblLoading_ = nullptr;
-    int grabTries_ = 0;
-    bool grabbed_ = false;
+    bool keyboardGrabbed_ = false;
+    bool mouseGrabbed_ = false;
 };

@@ -47,9 +47,13 @@ int main(int argc, char* argv[]) {
         ParseSaverLaunch(arguments, qEnvironmentVariable("XSCREENSAVER_WINDOW"));
     if (launch.action == SaverAction::Quit)
         return 0;
+    if (launch.action == SaverAction::Refuse) {
+        std::fprintf(stderr, "temporasave: %s\n", qPrintable(launch.problem));
+        return 2;
+    }
     if (launch.surface != SaverSurface::OwnWindow && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "temporasave: --root and --window-id draw on an X display, and "
-                             "there is none\n");
+        std::fprintf(stderr, "temporasave: --root, --window-id and /p draw on an X display, "
+                             "and there is none\n");
         return 1;
     }
 

@@ -257,7 +257,8 @@ private slots:
                            "Add New &Digital Clock", "Hide All Digital Clocks"};
         QTest::newRow("Screensaver")
             << "&Screensaver"
-            << QStringList{"Enable Ruriv Avivo Screensaver", "Preview ScreenSaver"};
+            << QStringList{"Enable Ruriv Avivo Screensaver", "Preview ScreenSaver",
+                           "Show Whole Map with Black Bars"};
         QTest::newRow("Tools") << "&Tools"
                                << QStringList{"City and Time Zone Manager",
                                               "List of All Cities with Current Time",

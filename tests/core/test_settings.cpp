@@ -97,6 +97,7 @@ private slots:
             {"Desktop Wallpaper", 0, 0},
             {"Desktop Full Height", 0, 0},
             {"Desktop Show Times", 1, 1},
+            {"Letterbox Map", 0, 0},
             {"Desktop Remove on Exit", 1, 0},
             {"Desktop Date/Time Position", 0, 0},
             {"Window Size", 3, 3},

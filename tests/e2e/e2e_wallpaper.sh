@@ -17,19 +17,21 @@ shot() { import -window root "$E2E_DIR/$1.png"; }
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 root_pixmap() { xprop -root _XROOTPMAP_ID | sed -n 's/.*# //p'; }
 
-# The root window shows the wallpaper file centred: a 1600x800 band on 1600x1000.
+# The root window shows the wallpaper file: the whole 1600x1000 screen, which the map
+# covers (the 2:1 map cut at east and west, never stretched).
 expect_map_on_root() {
     local bmp=$1
-    [ "$(identify -format '%w %h' "$bmp")" = "1600 800" ] || fail "wallpaper file is $(identify "$bmp")"
+    [ "$(identify -format '%w %h' "$bmp")" = "1600 1000" ] || fail "wallpaper file is $(identify "$bmp")"
     shot map
-    convert "$E2E_DIR/map.png" -crop 1600x800+0+100 +repage "$E2E_DIR/band.png"
     local off
-    off=$(differing "$E2E_DIR/band.png" "$bmp")
+    off=$(differing "$E2E_DIR/map.png" "$bmp")
     [ "$off" = 0 ] || fail "the root window does not show the wallpaper file ($off pixels differ)"
-    awk -v s="$(spread "$E2E_DIR/band.png" 1600x800+0+0)" 'BEGIN { exit !(s > 0.05) }' ||
+    awk -v s="$(spread "$E2E_DIR/map.png" 1600x1000+0+0)" 'BEGIN { exit !(s > 0.05) }' ||
         fail "the wallpaper shows no map"
-    awk -v m="$(mean_brightness "$E2E_DIR/map.png" 1600x100+0+0)" 'BEGIN { exit !(m == 0) }' ||
-        fail "the screen above the map is not black"
+    for band in 1600x100+0+0 1600x100+0+900; do
+        awk -v m="$(mean_brightness "$E2E_DIR/map.png" "$band")" 'BEGIN { exit !(m > 0) }' ||
+            fail "the wallpaper leaves a black band at $band"
+    done
 }
 
 service=$("$PROBE" current | head -n1)
@@ -109,4 +111,16 @@ round_trip_unnamed
 convert -size 1600x1000 plasma:fractal -seed 7 -depth 8 "$E2E_DIR/unnamed-second.png"
 unnamed_background "$E2E_DIR/unnamed-second.png"
 round_trip_unnamed
+# 4. Letterboxed on request: the whole map, 1600x800, between black bands of 100 rows.
+sed -i 's/^\[Settings\]$/&\nLetterbox%20Map=1/' "$CONFIG"
+grep -q '^Letterbox%20Map=1$' "$CONFIG" || fail "the letterbox setting could not be stored"
+BMP=$("$PROBE" write) || fail "the letterboxed write failed"
+[ "$(identify -format '%w %h' "$BMP")" = "1600 1000" ] || fail "wallpaper file is $(identify "$BMP")"
+for band in 1600x100+0+0 1600x100+0+900; do
+    awk -v m="$(mean_brightness "$BMP" "$band")" 'BEGIN { exit !(m == 0) }' ||
+        fail "letterboxed, the band $band is not black"
+done
+awk -v s="$(spread "$BMP" 1600x800+0+100)" 'BEGIN { exit !(s > 0.05) }' ||
+    fail "letterboxed, the map is not between the bands"
+"$PROBE" exit
 echo "PASS"

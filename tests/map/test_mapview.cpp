@@ -179,6 +179,36 @@ private slots:
         }
     }
 
+    // A 1920 x 1080 screen shows 1920 columns of the map scaled to 2160 x 1080, from column
+    // 120 (6 pixels a degree): 160 deg W to 160 deg E. Cities beyond are left out; a city
+    // near the cut keeps its whole label on the screen; the date starts at the cut.
+    void aCroppedMapLeavesOutWhatIsCutOff() {
+        const MapFonts fonts = DefaultMapFonts();
+        const std::vector<TCities> cities = {City("Near East Edge", 10, -155),
+                                             City("Beyond East", 10, -175),
+                                             City("Beyond West", 10, 170), City("Middle", 0, 0)};
+        MapViewSources sources;
+        sources.cities = cities.data();
+        sources.cityCount = static_cast<int>(cities.size());
+        sources.dateFont = fonts.mapDate;
+        MapViewOptions options;
+        options.shading = false;
+        const MapGeometry g = MapGeometry::For(2160, 1080, MapView::Europe);
+        const QRect shown(120, 0, 1920, 1080);
+        const MapOverlayLayout layout =
+            LayOutMapOverlay(g, sources, options, true, fonts.windowCity.font,
+                             EncodeDate(2026, 12, 14) + 0.5, QSize(), shown);
+        QStringList names;
+        for (const CityLabel& label : layout.labels) {
+            names << label.name;
+            QCOMPARE(label.spot.shown, LabelShown::Full);
+            QVERIFY2(shown.contains(label.spot.rect), qPrintable(label.name));
+        }
+        QCOMPARE(names, QStringList({"Near East Edge", "Middle"}));
+        QCOMPARE(layout.dateRect.left(), 130);
+        QCOMPARE(layout.dateRect.top(), 10);
+    }
+
     void labelSide_data() {
         QTest::addColumn<int>("lat");
         QTest::addColumn<int>("lon");

@@ -81,6 +81,37 @@ PIDS+=($SAVER_PID)
 wait_drawn "$HOST_ID" || fail "nothing drawn into the window of --window-id"
 kill "$SAVER_PID"
 
+# The preview pane's "/p ID" and "/p:ID", in hexadecimal or decimal: the map, in its own
+# colours, drawn into that window at its size.
+coloured() {
+    drawn "$1" || return 1
+    awk -v c="$(saturation "$E2E_DIR/host.png" 320x200+0+0)" 'BEGIN { exit !(c > 0.1) }'
+}
+for style in hex decimal; do
+    open_host preview 320 200 700 600
+    form=("/p" "$HOST_ID")
+    [ "$style" = hex ] || form=("/P:$((HOST_ID))")
+    "$SAVER" "${form[@]}" >"$E2E_DIR/preview.log" 2>&1 &
+    SAVER_PID=$!
+    PIDS+=($SAVER_PID)
+    wait_until 10 coloured "$HOST_ID" || fail "${form[*]} drew no map into the window"
+    cp "$E2E_DIR/host.png" "$E2E_DIR/preview-$style.png"
+    kill "$HOST_PID"
+    ended_within "$SAVER_PID" 5 || fail "${form[*]} did not end when its window went away"
+done
+
+# A bad id: said plainly, and a failure for whoever started it.
+refused() {
+    local status=0
+    "$SAVER" "$@" >"$E2E_DIR/refused.log" 2>&1 || status=$?
+    [ "$status" -ne 0 ] || fail "'$*' succeeded"
+    grep -q "$REFUSAL" "$E2E_DIR/refused.log" || fail "'$*' said: $(cat "$E2E_DIR/refused.log")"
+}
+REFUSAL='/p needs the id of the window to draw into' refused /p preview
+REFUSAL='/p needs the id of the window to draw into' refused /p
+REFUSAL='there is no window 0x7ffff0' refused /p 0x7ffff0
+REFUSAL='there is no window 0x7ffff0' refused "/p:$((0x7ffff0))"
+
 # A bare --root draws on the root window.
 "$SAVER" -root >"$E2E_DIR/root.log" 2>&1 &
 SAVER_PID=$!

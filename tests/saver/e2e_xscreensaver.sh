@@ -54,17 +54,23 @@ done
 saver_running || { cat "$E2E_DIR/xscreensaver.log"; fail "XScreenSaver did not run the screensaver"; }
 
 # Its window covers the screen once the fade is over; the map is drawn into it.
-for _ in $(seq 60); do
+screen_covered() {
     import -window root "$E2E_DIR/screen.png"
-    covered=1
+    local quarter mean
     for quarter in 800x500+0+0 800x500+800+0 800x500+0+500 800x500+800+500; do
         mean=$(mean_brightness "$E2E_DIR/screen.png" "$quarter")
-        awk -v m="$mean" 'BEGIN { exit !(m > 0.01) }' || covered=0
+        awk -v m="$mean" 'BEGIN { exit !(m > 0.01) }' || return 1
     done
-    [ "$covered" = 1 ] && break
-    sleep 0.25
-done
-[ "$covered" = 1 ] || fail "the map does not cover the screen under XScreenSaver"
+}
+wait_until 15 screen_covered || fail "the map does not cover the screen under XScreenSaver"
+
+# The first key unblanks and ends it: the screen saver takes no key from XScreenSaver.
+xdotool key space
+wait_until 10 bash -c "! pgrep -f '^$SAVER --root' >/dev/null" ||
+    fail "the first key did not end the screensaver under XScreenSaver"
+"${AS[@]}" xscreensaver-command -activate >/dev/null || fail "XScreenSaver did not blank again"
+wait_until 20 saver_running || fail "XScreenSaver did not run the screensaver again"
+wait_until 15 screen_covered || fail "the map does not cover the screen the second time"
 
 "${AS[@]}" xscreensaver-command -deactivate >/dev/null || fail "XScreenSaver did not unblank"
 for _ in $(seq 50); do

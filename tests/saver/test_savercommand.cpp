@@ -23,7 +23,6 @@ private slots:
         QTest::newRow("only the first counts") << QStringList{"/X", "/S"} << SaverAction::Quit;
         QTest::newRow("/SS begins with /S") << QStringList{"/SS"} << SaverAction::Quit;
         QTest::newRow("/C:1234 begins with /C") << QStringList{"/C:1234"} << SaverAction::Quit;
-        QTest::newRow("/P preview pane") << QStringList{"/P", "1234"} << SaverAction::Quit;
         QTest::newRow("S without slash") << QStringList{"S"} << SaverAction::Quit;
         QTest::newRow("blank around") << QStringList{" /S"} << SaverAction::Quit;
         QTest::newRow("empty") << QStringList{""} << SaverAction::Quit;
@@ -93,6 +92,45 @@ private slots:
         QCOMPARE(launch.action, action);
         QCOMPARE(launch.surface, surface);
         QCOMPARE(launch.hostWindow, window);
+    }
+
+    // The preview pane's "/p": the map drawn into the window it names.
+    void preview_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<SaverAction>("action");
+        QTest::addColumn<quint32>("window");
+        QTest::newRow("/p decimal")
+            << QStringList{"/p", "1234"} << SaverAction::Run << quint32(1234);
+        QTest::newRow("/P hex") << QStringList{"/P", "0x40000C"} << SaverAction::Run
+                                << quint32(0x40000C);
+        QTest::newRow("/p:decimal")
+            << QStringList{"/p:4194316"} << SaverAction::Run << quint32(0x40000C);
+        QTest::newRow("/P:hex, more after")
+            << QStringList{"/P:0x1e00007", "/S"} << SaverAction::Run << quint32(0x1e00007);
+        QTest::newRow("/p without an id") << QStringList{"/p"} << SaverAction::Refuse << quint32(0);
+        QTest::newRow("/p: without an id")
+            << QStringList{"/p:"} << SaverAction::Refuse << quint32(0);
+        QTest::newRow("/p no number")
+            << QStringList{"/p", "window"} << SaverAction::Refuse << quint32(0);
+        QTest::newRow("/p:0") << QStringList{"/p:0"} << SaverAction::Refuse << quint32(0);
+        QTest::newRow("/p too large")
+            << QStringList{"/p", "0x100000000"} << SaverAction::Refuse << quint32(0);
+        QTest::newRow("/PX begins with /P")
+            << QStringList{"/PX", "1234"} << SaverAction::Quit << quint32(0);
+    }
+    void preview() {
+        QFETCH(QStringList, arguments);
+        QFETCH(SaverAction, action);
+        QFETCH(quint32, window);
+        const SaverLaunch launch = ParseSaverLaunch(arguments, "0x200001");
+        QCOMPARE(launch.action, action);
+        QCOMPARE(launch.hostWindow, window);
+        QCOMPARE(launch.surface,
+                 action == SaverAction::Run ? SaverSurface::HostWindow : SaverSurface::OwnWindow);
+        // A refusal names what it could not use, so the user sees the typing error.
+        QCOMPARE(launch.problem.isEmpty(), action != SaverAction::Refuse);
+        if (action == SaverAction::Refuse)
+            QVERIFY(launch.problem.contains(u'"' + arguments.value(1, arguments[0].mid(3)) + u'"'));
     }
 
     void windowIds_data() {

@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("none") << QStringList{};
         QTest::newRow("unknown") << QStringList{"/X"};
         QTest::newRow("/SS") << QStringList{"/SS"};
-        QTest::newRow("/P preview") << QStringList{"/P", "1234"};
+        QTest::newRow("/PX begins with /P") << QStringList{"/PX", "1234"};
         QTest::newRow("/C:1234") << QStringList{"/C:1234"};
     }
     void endsAtOnce() {
@@ -55,6 +55,30 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QByteArray());
         QVERIFY(run.msecs < 5000);
+    }
+
+    // "/p" names the window to draw into: an id that is none fails with the reason, before
+    // anything needs a display; a good one needs the X display.
+    void previewIds_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("no id") << QStringList{"/p"} << 2
+                               << QByteArray("/p needs the id of the window to draw into");
+        QTest::newRow("not a number")
+            << QStringList{"/P", "preview"} << 2 << QByteArray("\"preview\" is none");
+        QTest::newRow("/p: not a number")
+            << QStringList{"/p:0xZZ"} << 2 << QByteArray("\"0xZZ\" is none");
+        QTest::newRow("a good id, no display")
+            << QStringList{"/p", "0x40000C"} << 1 << QByteArray("there is none");
+    }
+    void previewIds() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, said);
+        const Run run = Temporasave(arguments, NoDisplay());
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(said), run.err.constData());
     }
 
     void aHostWindowNeedsAnXDisplay() {

@@ -6,10 +6,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-QSize WallpaperSize(QSize screen, bool fullHeight) {
+QSize WallpaperSize(QSize screen) {
     if (screen.width() <= 0 || screen.height() <= 0)
         return {};
-    return fullHeight ? screen : QSize(screen.width(), screen.width() / 2);
+    return screen;
 }
 
 QSize PrimaryScreenPixels() {

@@ -5,9 +5,9 @@
 
 class Raster;
 
-// The wallpaper picture: the screen's width by half of it (a 2:1 band, the map's own
-// proportions), or the whole screen with full height.
-QSize WallpaperSize(QSize screen, bool fullHeight);
+// The wallpaper picture: the whole screen, which the map covers or is letterboxed in; a
+// smaller picture would leave the desktop to fill, stretch or frame the rest as it likes.
+QSize WallpaperSize(QSize screen);
 // The primary screen's size in device pixels; empty when there is no screen.
 QSize PrimaryScreenPixels();
 // Writes `image` as a 24-bit Windows bitmap, replacing `path` in one step so the

@@ -1,6 +1,7 @@
 #include "wallpapermode.h"
 
 #include "Utils.h"
+#include "fittedmapview.h"
 #include "settings.h"
 #include "settingsvalues.h"
 #include "wallpaperimage.h"
@@ -17,6 +18,7 @@ void WallpaperMode::ReadOptions() {
     on_ = ReadFlag(Settings::DesktopWallpaper);
     fullHeight_ = ReadFlag(Settings::DesktopFullHeight);
     removeOnExit_ = ReadFlag(Settings::DesktopRemoveOnExit);
+    fit_ = MapFitFromSetting(ReadSetting(Settings::LetterboxMap));
     dateAlignment_ = ReadSetting(Settings::DesktopDateTimePosition);
 }
 
@@ -34,6 +36,12 @@ void WallpaperMode::ToggleFullHeight() {
 void WallpaperMode::ToggleRemoveOnExit() {
     removeOnExit_ = !removeOnExit_;
     WriteFlag(Settings::DesktopRemoveOnExit, removeOnExit_);
+    WallpaperSettingsChanged = true;
+}
+
+void WallpaperMode::ToggleLetterbox() {
+    fit_ = fit_ == MapFit::Cover ? MapFit::Letterbox : MapFit::Cover;
+    WriteSetting(Settings::LetterboxMap, static_cast<int>(fit_));
     WallpaperSettingsChanged = true;
 }
 
@@ -66,7 +74,7 @@ bool WallpaperMode::ApplyWallpaperMode() {
 bool WallpaperMode::WriteWallpaper(const MapViewSources& sources, const MapViewOptions& options,
                                    bool showTimes, const FontWithColour& cityFont,
                                    TDateTime localNow, QSize screen, QString* error) {
-    const QSize size = WallpaperSize(screen, fullHeight_);
+    const QSize size = WallpaperSize(screen);
     if (size.isEmpty()) {
         if (error)
             *error = QStringLiteral("There is no screen to size the wallpaper to.");
@@ -75,7 +83,7 @@ bool WallpaperMode::WriteWallpaper(const MapViewSources& sources, const MapViewO
     image_.Resize(size.width(), size.height());
     MapViewOptions wallpaperOptions = options;
     wallpaperOptions.dateAlignment = dateAlignment_;
-    DrawMapView(image_, sources, wallpaperOptions, showTimes, cityFont, localNow);
+    DrawFittedMapView(image_, sources, wallpaperOptions, showTimes, cityFont, localNow, fit_);
     // The picture shows where the user is and when: it stays in a folder of the user's
     // own, never in one that other users can read or put things in.
     if (GetCacheFolder().isEmpty() || !MakePrivateFolder(WallpaperFolder())) {

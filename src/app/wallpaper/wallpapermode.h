@@ -3,6 +3,7 @@
 // Wallpaper mode: the map with the city times as the desktop wallpaper, written again
 // as time passes, and the user's own wallpaper given back when the mode ends.
 
+#include "mapcrop.h"
 #include "mapview.h"
 #include "raster.h"
 #include "wallpaperservice.h"
@@ -26,6 +27,10 @@ public:
     void ToggleFullHeight();
     bool RemoveOnExit() const { return removeOnExit_; }
     void ToggleRemoveOnExit();
+    // The map covers the screen (what overflows is cut off) or shows whole between black
+    // bars; the screen saver follows the same setting.
+    MapFit Fit() const { return fit_; }
+    void ToggleLetterbox();
     // 0 left, 1 right, 2 centre: the date's place on every map view, window and wallpaper.
     int DateAlignment() const { return dateAlignment_; }
     void SetDateAlignment(int alignment);
@@ -47,8 +52,8 @@ public:
     // off. True when the next tick must write the wallpaper.
     bool ApplyWallpaperMode();
 
-    // Draws the map at the wallpaper's size for a primary screen of `screen` device
-    // pixels (its width by half its width, or the whole screen with full height), saves
+    // Draws the map at the size of a primary screen of `screen` device pixels, in its own
+    // proportions as Fit() fits it to the screen (never stretched), saves
     // it as WallpaperFile(), remembers the desktop's wallpaper in "OldWall" unless it is
     // already ours, and shows the file through the service. `sources.dateFont` must be
     // the wallpaper date font and `cityFont` the wallpaper city font; the date alignment
@@ -78,6 +83,7 @@ private:
     bool on_ = false;
     bool fullHeight_ = false;
     bool removeOnExit_ = true;
+    MapFit fit_ = MapFit::Cover;
     int dateAlignment_ = 0;
     Raster image_; // kept between writes: the same size is written every minute
 };

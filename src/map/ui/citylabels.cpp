@@ -38,7 +38,8 @@ void DrawCentred(QPainter& painter, const QRect& block, int top, const QString& 
 
 std::vector<CityLabel> LayOutCityLabels(const MapGeometry& g, std::span<const TCities> cities,
                                         const QString& timePattern, TDateTime utc,
-                                        const QFont& font, const std::vector<QRect>& obstacles) {
+                                        const QFont& font, const std::vector<QRect>& obstacles,
+                                        const QRect& shown) {
     const QFontMetrics metrics(font);
     std::vector<CityLabel> labels;
     std::vector<LabelRequest> requests;
@@ -47,6 +48,8 @@ std::vector<CityLabel> LayOutCityLabels(const MapGeometry& g, std::span<const TC
             break;
         CityLabel label;
         label.dot = {g.LonToX(city.lon), g.LatToY(city.lat)};
+        if (!shown.isEmpty() && !shown.contains(label.dot))
+            continue;
         label.name = city.name;
         if (!timePattern.isEmpty())
             label.time = FormatDateTime(timePattern, CityTimeAtUtc(city, utc));
@@ -55,6 +58,7 @@ std::vector<CityLabel> LayOutCityLabels(const MapGeometry& g, std::span<const TC
     }
     LabelScene scene;
     scene.map = {g.width, g.height};
+    scene.area = shown;
     scene.obstacles = obstacles;
     const std::vector<LabelSpot> spots = PlaceLabels(scene, requests);
     for (std::size_t i = 0; i < labels.size(); ++i) {

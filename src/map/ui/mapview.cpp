@@ -91,12 +91,14 @@ std::vector<QRect> SunIconRects(const MapGeometry& g, const SunPosition& sun, co
     return rects;
 }
 
-QRect DateTextRect(const QString& date, const MapGeometry& g, const MapViewSources& sources,
+// The date goes at the top of the part of the map that shows.
+QRect DateTextRect(const QString& date, const QRect& shown, const MapViewSources& sources,
                    const MapViewOptions& options) {
     const QFontMetrics metrics(sources.dateFont.font);
     const int width = metrics.horizontalAdvance(date);
-    return {DateTextLeft(options.dateAlignment, width, g.width, sources.workAreaWidth), 10, width,
-            metrics.height()};
+    const int left =
+        DateTextLeft(options.dateAlignment, width, shown.width(), sources.workAreaWidth);
+    return {shown.left() + left, shown.top() + 10, width, metrics.height()};
 }
 
 QString CityTimePattern(const MapViewOptions& options, bool showTimes) {
@@ -157,10 +159,12 @@ void DrawMapView(Raster& image, const MapViewSources& sources, const MapViewOpti
 
 MapOverlayLayout LayOutMapOverlay(const MapGeometry& g, const MapViewSources& sources,
                                   const MapViewOptions& options, bool showTimes,
-                                  const QFont& cityFont, TDateTime localNow, const QSize& sunIcon) {
+                                  const QFont& cityFont, TDateTime localNow, const QSize& sunIcon,
+                                  const QRect& shown) {
     MapOverlayLayout layout;
     layout.date = DateText(options, showTimes, localNow);
-    layout.dateRect = DateTextRect(layout.date, g, sources, options);
+    const QRect area = shown.isEmpty() ? QRect(0, 0, g.width, g.height) : shown;
+    layout.dateRect = DateTextRect(layout.date, area, sources, options);
     if (options.shading && !sunIcon.isEmpty())
         layout.sunRects = SunIconRects(g, sources.sun, sunIcon);
     // The labels keep clear of the date and of the sun, which is drawn over everything.
@@ -168,28 +172,58 @@ MapOverlayLayout LayOutMapOverlay(const MapGeometry& g, const MapViewSources& so
     obstacles.insert(obstacles.end(), layout.sunRects.begin(), layout.sunRects.end());
     layout.labels = LayOutCityLabels(
         g, std::span(sources.cities, static_cast<std::size_t>(sources.cityCount)),
-        CityTimePattern(options, showTimes), localNow + UtcBias(), cityFont, obstacles);
+        CityTimePattern(options, showTimes), localNow + UtcBias(), cityFont, obstacles, shown);
     return layout;
 }
+
+namespace {
+
+// The overlay of a map of `g`'s size on `painter`, of which the part `shown` shows (empty:
+// all of it); the painter already maps the map's pixels to the picture's.
+void PaintOverlay(QPainter& painter, const MapGeometry& g, const QRect& shown,
+                  const MapViewSources& sources, const MapViewOptions& options, bool showTimes,
+                  const FontWithColour& cityFont, TDateTime localNow) {
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (options.dateLine)
+        DrawDateLine(painter, g, options.view);
+
+    const Icons icons = LoadIcons(sources.iconFolder);
+    const MapOverlayLayout layout = LayOutMapOverlay(g, sources, options, showTimes, cityFont.font,
+                                                     localNow, icons.sun.size(), shown);
+    DrawOutlinedText(painter, layout.dateRect.left(), layout.dateRect.top(), layout.date,
+                     sources.dateFont);
+    DrawCityLabels(painter, layout.labels, icons.dot, cityFont);
+    for (const QRect& rect : layout.sunRects)
+        painter.drawImage(rect.topLeft(), icons.sun);
+}
+
+QImage CanvasOf(Raster& image) {
+    return QImage(image.Data(), image.Width(), image.Height(), image.Stride(),
+                  QImage::Format_BGR888);
+}
+
+} // namespace
 
 void DrawMapOverlay(Raster& image, const MapViewSources& sources, const MapViewOptions& options,
                     bool showTimes, const FontWithColour& cityFont, TDateTime localNow) {
     if (image.IsEmpty())
         return;
     const MapGeometry g = MapGeometry::For(image.Width(), image.Height(), options.view);
-    QImage canvas(image.Data(), image.Width(), image.Height(), image.Stride(),
-                  QImage::Format_BGR888);
+    QImage canvas = CanvasOf(image);
     QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    if (options.dateLine)
-        DrawDateLine(painter, g, options.view);
+    PaintOverlay(painter, g, {}, sources, options, showTimes, cityFont, localNow);
+}
 
-    const Icons icons = LoadIcons(sources.iconFolder);
-    const MapOverlayLayout layout =
-        LayOutMapOverlay(g, sources, options, showTimes, cityFont.font, localNow, icons.sun.size());
-    DrawOutlinedText(painter, layout.dateRect.left(), layout.dateRect.top(), layout.date,
-                     sources.dateFont);
-    DrawCityLabels(painter, layout.labels, icons.dot, cityFont);
-    for (const QRect& rect : layout.sunRects)
-        painter.drawImage(rect.topLeft(), icons.sun);
+void DrawMapOverlayCropped(Raster& image, const MapCrop& crop, const MapViewSources& sources,
+                           const MapViewOptions& options, bool showTimes,
+                           const FontWithColour& cityFont, TDateTime localNow) {
+    if (image.IsEmpty() || crop.shown.isEmpty())
+        return;
+    const MapGeometry g =
+        MapGeometry::For(crop.scaledMap.width(), crop.scaledMap.height(), options.view);
+    QImage canvas = CanvasOf(image);
+    QPainter painter(&canvas);
+    painter.setClipRect(crop.target);
+    painter.translate(crop.target.topLeft() - crop.shown.topLeft());
+    PaintOverlay(painter, g, crop.shown, sources, options, showTimes, cityFont, localNow);
 }

@@ -3,6 +3,7 @@
 #include "citydata.h"
 #include "citylabels.h"
 #include "fontsettings.h"
+#include "mapcrop.h"
 #include "projection.h"
 #include "raster.h"
 #include "sun.h"
@@ -47,6 +48,12 @@ void FillMapImage(Raster& image, const MapViewSources& sources);
 // that `image` already holds (the shade raster itself may be drawn on this way).
 void DrawMapOverlay(Raster& image, const MapViewSources& sources, const MapViewOptions& options,
                     bool showTimes, const FontWithColour& cityFont, TDateTime localNow);
+// DrawMapOverlay for a map of which only `crop.shown` shows, at `crop.target` of `image`:
+// laid out on the whole scaled map, the date at the top of the part that shows, no city
+// whose dot is cut off, no label across the cut.
+void DrawMapOverlayCropped(Raster& image, const MapCrop& crop, const MapViewSources& sources,
+                           const MapViewOptions& options, bool showTimes,
+                           const FontWithColour& cityFont, TDateTime localNow);
 
 // Where DrawMapOverlay puts the date, the sun icon (an empty `sunIcon` size: none) and the
 // cities' labels.
@@ -56,9 +63,11 @@ struct MapOverlayLayout {
     std::vector<QRect> sunRects; // one, or two where the icon wraps round an edge
     std::vector<CityLabel> labels;
 };
+// Only the part `shown` of the map shows (empty: all of it).
 MapOverlayLayout LayOutMapOverlay(const MapGeometry& g, const MapViewSources& sources,
                                   const MapViewOptions& options, bool showTimes,
-                                  const QFont& cityFont, TDateTime localNow, const QSize& sunIcon);
+                                  const QFont& cityFont, TDateTime localNow, const QSize& sunIcon,
+                                  const QRect& shown = {});
 
 // Where the sun icon's centre goes: the sub-solar point, inside the map's columns.
 QPoint SunIconCentre(const MapGeometry& g, const SunPosition& sun);

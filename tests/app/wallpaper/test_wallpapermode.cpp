@@ -61,8 +61,7 @@ BitmapHeader ReadBitmapHeader(const QString& path) {
             qFromLittleEndian<quint16>(d + 28), qFromLittleEndian<quint32>(d + 30)};
 }
 
-// A shade raster whose top half is red and bottom half blue: where the colours meet
-// shows how the map was stretched.
+// A shade raster whose top half is red and bottom half blue.
 Raster TwoColourShade() {
     Raster shade(2048, 1024);
     for (int y = 0; y < shade.Height(); ++y)
@@ -71,15 +70,40 @@ Raster TwoColourShade() {
     return shade;
 }
 
-// The first row, in the middle column, that is more blue than red.
-int FirstBlueRow(const QImage& image) {
-    const int x = image.width() / 2;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb pixel = image.pixel(x, y);
-        if (qBlue(pixel) > qRed(pixel))
-            return y;
-    }
-    return -1;
+// A blue map with a red square of 256 x 256 pixels in its middle.
+Raster SquareShade() {
+    Raster shade(2048, 1024);
+    for (int y = 0; y < shade.Height(); ++y)
+        for (int x = 0; x < shade.Width(); ++x) {
+            const bool inSquare = std::abs(x + 0.5 - 1024) < 128 && std::abs(y + 0.5 - 512) < 128;
+            inSquare ? shade.Set(x, y, 0, 0, 255) : shade.Set(x, y, 255, 0, 0);
+        }
+    return shade;
+}
+
+bool Red(QRgb pixel) {
+    return qRed(pixel) > 128 && qBlue(pixel) < 128;
+}
+
+// The bounds of the red pixels along the middle row and column.
+QRect RedBounds(const QImage& image) {
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int x = 0; x < image.width(); ++x)
+        if (Red(image.pixel(x, image.height() / 2)))
+            left = std::min(left, x), right = std::max(right, x);
+    for (int y = 0; y < image.height(); ++y)
+        if (Red(image.pixel(image.width() / 2, y)))
+            top = std::min(top, y), bottom = std::max(bottom, y);
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// How many rows at the top are black across their whole width.
+int BlackRowsAtTop(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); x += 7)
+            if (qGray(image.pixel(x, y)) > 8)
+                return y;
+    return image.height();
 }
 
 } // namespace
@@ -118,30 +142,32 @@ private slots:
 
     void sizes_data() {
         QTest::addColumn<QSize>("screen");
-        QTest::addColumn<bool>("fullHeight");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("1920x1080 band") << QSize(1920, 1080) << false << QSize(1920, 960);
-        QTest::newRow("1920x1080 full height") << QSize(1920, 1080) << true << QSize(1920, 1080);
-        QTest::newRow("odd width") << QSize(1366, 768) << false << QSize(1366, 683);
-        QTest::newRow("portrait band") << QSize(1080, 1920) << false << QSize(1080, 540);
-        QTest::newRow("no screen") << QSize(0, 0) << false << QSize();
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << QSize(1920, 1080);
+        QTest::newRow("odd width") << QSize(1366, 768) << QSize(1366, 768);
+        QTest::newRow("portrait") << QSize(1080, 1920) << QSize(1080, 1920);
+        QTest::newRow("no screen") << QSize(0, 0) << QSize();
+        QTest::newRow("no height") << QSize(1920, 0) << QSize();
     }
     void sizes() {
         QFETCH(QSize, screen);
-        QFETCH(bool, fullHeight);
         QFETCH(QSize, expected);
-        QCOMPARE(WallpaperSize(screen, fullHeight), expected);
+        QCOMPARE(WallpaperSize(screen), expected);
     }
 
+    // Covering or letterboxed, the picture is the whole screen: the desktop has nothing
+    // left to fill, and full height no longer changes it.
     void writesA24BitBitmapOfTheWallpaperSize_data() {
+        QTest::addColumn<bool>("letterbox");
         QTest::addColumn<bool>("fullHeight");
-        QTest::addColumn<QSize>("expected");
-        QTest::newRow("band") << false << QSize(1920, 960);
-        QTest::newRow("full height") << true << QSize(1920, 1080);
+        QTest::newRow("cover") << false << false;
+        QTest::newRow("cover, full height") << false << true;
+        QTest::newRow("letterbox") << true << false;
     }
     void writesA24BitBitmapOfTheWallpaperSize() {
+        QFETCH(bool, letterbox);
         QFETCH(bool, fullHeight);
-        QFETCH(QSize, expected);
+        WriteFlag(Settings::LetterboxMap, letterbox);
         WriteFlag(Settings::DesktopFullHeight, fullHeight);
         WallpaperMode mode(desktop_);
         QVERIFY(Write(mode));
@@ -153,20 +179,48 @@ private slots:
         QCOMPARE(header.magic, QByteArray("BM"));
         QCOMPARE(header.bitsPerPixel, quint16(24));
         QCOMPARE(header.compression, 0u);
-        QCOMPARE(header.width, expected.width());
-        QCOMPARE(qAbs(header.height), expected.height());
+        QCOMPARE(header.width, 1920);
+        QCOMPARE(qAbs(header.height), 1080);
         QCOMPARE(desktop_.shown, file);
     }
 
-    void fullHeightStretchesTheMapToTheScreen() {
-        WallpaperMode band(desktop_);
-        QVERIFY(Write(band));
-        QCOMPARE(FirstBlueRow(QImage(WallpaperMode::WallpaperFile())), 480);
+    // A red square of 256 x 256 map pixels in the middle of a blue map: on the wallpaper
+    // it must stay square, wherever the map is cut or framed. 1920 x 1080 covered scales
+    // the map by 1080/1024 (the square 270 pixels); letterboxed by 1920/2048 (240 pixels)
+    // with 60 black rows above and below.
+    void theMapKeepsItsProportions_data() {
+        QTest::addColumn<bool>("letterbox");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("blackRows");
+        QTest::newRow("cover") << false << 270 << 0;
+        QTest::newRow("letterbox") << true << 240 << 60;
+    }
+    void theMapKeepsItsProportions() {
+        QFETCH(bool, letterbox);
+        QFETCH(int, side);
+        QFETCH(int, blackRows);
+        shade_ = SquareShade();
+        WriteFlag(Settings::LetterboxMap, letterbox);
+        WallpaperMode mode(desktop_);
+        QVERIFY(Write(mode));
+        const QImage image(WallpaperMode::WallpaperFile());
+        QCOMPARE(image.size(), QSize(1920, 1080));
+        const QRect square = RedBounds(image);
+        QVERIFY2(std::abs(square.width() - side) <= 2 && std::abs(square.height() - side) <= 2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(square.width()).arg(square.height())));
+        QVERIFY(std::abs(square.center().x() - 960) <= 2 &&
+                std::abs(square.center().y() - 540) <= 2);
+        QCOMPARE(BlackRowsAtTop(image), blackRows);
+    }
 
-        WriteFlag(Settings::DesktopFullHeight, true);
-        WallpaperMode full(desktop_);
-        QVERIFY(Write(full));
-        QCOMPARE(FirstBlueRow(QImage(WallpaperMode::WallpaperFile())), 540);
+    void theLetterboxSwitchIsStoredAndMarksAChange() {
+        WallpaperMode mode(desktop_);
+        QCOMPARE(mode.Fit(), MapFit::Cover);
+        mode.ToggleLetterbox();
+        QCOMPARE(mode.Fit(), MapFit::Letterbox);
+        QVERIFY(mode.WallpaperSettingsChanged);
+        QCOMPARE(ReadSetting(Settings::LetterboxMap), 1);
+        QCOMPARE(WallpaperMode(desktop_).Fit(), MapFit::Letterbox);
     }
 
     void firstWriteRemembersTheUsersWallpaper() {
