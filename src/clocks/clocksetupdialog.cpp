@@ -63,6 +63,14 @@ void ClockSetupDialog::FillAndSelect(const QString& skinIniPath) {
     }
 }
 
+void ClockSetupDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    for (QListWidget* list : {lbCities, lbThemes}) {
+        if (QListWidgetItem* chosen = list->currentItem())
+            list->scrollToItem(chosen, QAbstractItemView::PositionAtCenter);
+    }
+}
+
 QString ClockSetupDialog::SelectedTheme() const {
     return CurrentText(lbThemes);
 }

@@ -72,6 +72,9 @@ protected:
     void FillNewClock(ClockInfo& clock, const TCityItem& city, const QString& themeFile,
                       bool hideAmPm, QPoint position) const;
 
+    // The chosen city and theme in sight, as the lists now have their size.
+    void showEvent(QShowEvent* event) override;
+
     virtual void CityChosen() = 0;
     virtual void ShortNameChanged() = 0;
     virtual bool HasClock(const QString& city) const = 0;

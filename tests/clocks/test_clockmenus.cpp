@@ -340,6 +340,26 @@ private slots:
         QCOMPARE(LoadAClockList(AFile()).clocks[0].shortcityname, QStringLiteral("Edo"));
     }
 
+    // A clock whose city the city file no longer has keeps its city and its time zone
+    // when only its name changes.
+    void aCityMissingFromTheCityFileStays() {
+        TAClockInfo atlantis = CustomAnalog(QStringLiteral("Atlantis"), QStringLiteral("Atlantis"));
+        atlantis.tzd = 5.0 / 24.0;
+        WriteAnalog({atlantis});
+        LoadClocks();
+        TfrmAnaClock* window = clocks_->AClockList()[0]->frmsrc.get();
+        window->Menu().miChangeCity->trigger();
+        const QPointer<TfrmAClockSetting> dialog = OpenDialogs<TfrmAClockSetting>().first();
+        QCOMPARE(dialog->lbCities->currentItem(), nullptr);
+        QCOMPARE(dialog->edCity->text(), QStringLiteral("Atlantis"));
+        dialog->edCity->setText(QStringLiteral("Poseidonia"));
+        dialog->btnAddClock->click();
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(window->Settings().cityname, QStringLiteral("Atlantis"));
+        QCOMPARE(window->Settings().shortcityname, QStringLiteral("Poseidonia"));
+        QCOMPARE(HoursAhead(window), 5);
+    }
+
     // A dialog changing a clock that is removed goes with it.
     void changeDialogClosesWhenItsClockGoes() {
         WriteSetting(Settings::ConfirmClockRemoval, 0);
