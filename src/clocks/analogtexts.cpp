@@ -36,23 +36,30 @@ QColor Mix(const QColor& from, const QColor& to, double share) {
                   mix(from.blue(), to.blue()), from.alpha());
 }
 
+// The mean of the face's colours in `area`, each weighted by its opacity, and the mean
+// opacity.
 QColor MeanColour(const QImage& face, const QRect& area) {
-    double red = 0, green = 0, blue = 0, alpha = 0;
+    const QImage premultiplied = face.format() == QImage::Format_ARGB32_Premultiplied
+                                     ? face
+                                     : face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    qint64 red = 0, green = 0, blue = 0, alpha = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb pixel = face.pixel(x, y);
-            const double a = qAlpha(pixel);
-            red += qRed(pixel) * a;
-            green += qGreen(pixel) * a;
-            blue += qBlue(pixel) * a;
-            alpha += a;
+            red += qRed(line[x]);
+            green += qGreen(line[x]);
+            blue += qBlue(line[x]);
+            alpha += qAlpha(line[x]);
         }
     }
     if (alpha <= 0)
         return QColor(0, 0, 0, 0);
-    const auto channel = [alpha](double sum) { return int(std::lround(sum / alpha)); };
+    const auto channel = [alpha](qint64 sum) {
+        return int(std::lround(255.0 * double(sum) / double(alpha)));
+    };
     const double pixels = double(area.width()) * area.height();
-    return QColor(channel(red), channel(green), channel(blue), int(std::lround(alpha / pixels)));
+    return QColor(qMin(255, channel(red)), qMin(255, channel(green)), qMin(255, channel(blue)),
+                  int(std::lround(double(alpha) / pixels)));
 }
 
 // A thin edge a shade darker (or, on a dark plate, lighter), so that the plate reads as
