@@ -14,11 +14,7 @@ AnalogClockMenu BuildAnalogClockMenu(QWidget* owner) {
     m.sizeItems = AddRadioItems(m.popClock->addMenu(QStringLiteral("Change Clock Size")), sizes);
     m.popClock->addSeparator();
     m.miHideTime = AddToggleItem(m.popClock, QStringLiteral("&Hide Time"));
-    m.miHideSeconds = AddToggleItem(m.popClock, QStringLiteral("Hide Seconds Hand"));
-    m.miHideAMPM = AddToggleItem(m.popClock, QStringLiteral("Hide AM/PM"));
-    m.popClock->addSeparator();
-    m.opacityItems = AddOpacityMenu(m.popClock);
-    m.miAlwaysOnTop = AddToggleItem(m.popClock, QStringLiteral("&Always on the top"));
+    AddHideItems(m, QStringLiteral("Hide Seconds Hand"), QStringLiteral("Hide AM/PM"));
     EndClockMenu(m);
     return m;
 }

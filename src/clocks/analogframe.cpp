@@ -1,11 +1,11 @@
 #include "analogframe.h"
 
+#include "analogtexts.h"
 #include "clocktime.h"
 #include "datafile.h"
 #include "problems.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
 
@@ -18,13 +18,6 @@ QImage LoadImage(const QString& path) {
     }
     QImage image(path);
     return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-// `top` is the top of the line, as the skins give it.
-void DrawCentredText(QPainter& painter, const QString& text, qreal centreX, qreal top) {
-    const QFontMetricsF metrics(painter.font());
-    const qreal width = metrics.horizontalAdvance(text);
-    painter.drawText(QPointF(centreX - width / 2, top + metrics.ascent()), text);
 }
 
 void DrawHand(QPainter& painter, const QImage& hand, QPoint pivot, double angleDeg,
@@ -127,19 +120,28 @@ void AnalogFrame::RenderMinuteLayer(TDateTime local) {
     const HandAngles angles = HandAnglesAt(local);
     minuteLayer_ = TransparentImage(size);
     QPainter painter(&minuteLayer_);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.drawImage(0, 0, look_.images.face);
-    if (look_.textColour) {
-        painter.setPen(*look_.textColour);
-        painter.setFont(AnalogTextFont(look_.textSize));
-        DrawCentredText(painter, look_.cityText, look_.clockRad, look_.cityTop);
-        if (!look_.hideDate)
-            DrawCentredText(painter, lastTimeText_, look_.clockRad, look_.dateTop);
-    }
     DrawHand(painter, look_.images.hourHand, look_.hourPivot, angles.hourDeg, size);
     DrawHand(painter, look_.images.minuteHand, look_.minutePivot, angles.minuteDeg, size);
     minuteLayerValid_ = true;
+}
+
+void AnalogFrame::RenderTextLayer() {
+    textLayer_ = TransparentImage(look_.images.face.size());
+    textArea_ = QRect();
+    if (!look_.textColour)
+        return;
+    QPainter painter(&textLayer_);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setFont(AnalogTextFont(look_.textSize));
+    const QImage& face = look_.images.face;
+    textArea_ |= DrawTextOnPlate(painter, face, look_.cityText, *look_.textColour, look_.clockRad,
+                                 look_.cityTop);
+    if (!look_.hideDate) {
+        textArea_ |= DrawTextOnPlate(painter, face, lastTimeText_, *look_.textColour,
+                                     look_.clockRad, look_.dateTop);
+    }
 }
 
 const QImage& AnalogFrame::Render(TDateTime local) {
@@ -150,6 +152,7 @@ const QImage& AnalogFrame::Render(TDateTime local) {
         lastMinuteOfDay_ = minuteOfDay;
         lastTimeText_ = timeText;
         RenderMinuteLayer(local);
+        RenderTextLayer();
     }
     if (frame_.size() != minuteLayer_.size())
         frame_ = TransparentImage(minuteLayer_.size());
@@ -165,5 +168,7 @@ const QImage& AnalogFrame::Render(TDateTime local) {
     const QImage& cap = look_.images.cap;
     if (!cap.isNull())
         painter.drawImage(look_.clockRad - cap.width() / 2, look_.clockRad - cap.height() / 2, cap);
+    if (!textArea_.isEmpty())
+        painter.drawImage(textArea_.topLeft(), textLayer_, textArea_);
     return frame_;
 }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -56,11 +57,11 @@ struct AnalogLook {
 AnalogLook AnalogLookFor(const TAClockInfo& clock, const AnalogSkin& skin,
                          const AnalogImages& images, std::optional<QColor> textColour);
 
-// Composes an analog clock's frames: the face, the city name and the time text, the
-// hour, minute and second hands and the cap. Hand images point down from their pivot;
-// each is turned about its pivot on a 280 x 280 canvas whose centre is the face's
-// centre and which is stretched over the face. Everything but the second hand and the
-// cap changes once a minute and is kept as one layer until then.
+// Composes an analog clock's frames: the face, the hour, minute and second hands, the
+// cap, and over them the city name and the time text on their plates. Hand images point
+// down from their pivot; each is turned about its pivot on a 280 x 280 canvas whose
+// centre is the face's centre and which is stretched over the face. The face with the
+// hour and minute hands, and the texts, change once a minute and are kept until then.
 class AnalogFrame {
 public:
     static constexpr int kHandCanvas = 280;
@@ -76,11 +77,14 @@ public:
 
 private:
     void RenderMinuteLayer(TDateTime local);
+    void RenderTextLayer();
 
     AnalogLook look_;
     QImage minuteLayer_;
     bool minuteLayerValid_ = false;
     int lastMinuteOfDay_ = -1;
     QString lastTimeText_;
+    QImage textLayer_; // the plates and texts, in textArea_
+    QRect textArea_;
     QImage frame_;
 };

@@ -7,6 +7,7 @@
 #include "clockzone.h"
 #include "inifile.h"
 #include "setupform.h"
+#include "skinfiles.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -22,6 +23,22 @@ ClockSetupDialog::ClockSetupDialog(DesktopClocks& clocks, QWidget* parent, const
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false); // closing it never ends the program
     setWindowTitle(title);
+}
+
+void ClockSetupDialog::SetEditing(QWidget* clock, const QString& title) {
+    editing_ = true;
+    edited_ = clock;
+    setWindowTitle(title);
+    connect(clock, &QObject::destroyed, this, &QWidget::close);
+}
+
+QPushButton* ClockSetupDialog::MakeAddButton() const {
+    return new QPushButton(editing_ ? QStringLiteral("OK")
+                                    : QStringLiteral("Add Clock on Desktop"));
+}
+
+QPushButton* ClockSetupDialog::MakeCloseButton() const {
+    return new QPushButton(editing_ ? QStringLiteral("Cancel") : QStringLiteral("Close"));
 }
 
 void ClockSetupDialog::FillAndSelect(const QString& skinIniPath) {
@@ -46,8 +63,35 @@ void ClockSetupDialog::FillAndSelect(const QString& skinIniPath) {
     }
 }
 
+void ClockSetupDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    for (QListWidget* list : {lbCities, lbThemes}) {
+        if (QListWidgetItem* chosen = list->currentItem())
+            list->scrollToItem(chosen, QAbstractItemView::PositionAtCenter);
+    }
+}
+
 QString ClockSetupDialog::SelectedTheme() const {
     return CurrentText(lbThemes);
+}
+
+namespace {
+int RowOf(const QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found =
+        list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return found.isEmpty() ? -1 : list->row(found.first());
+}
+} // namespace
+
+void ClockSetupDialog::StartFrom(const ClockInfo& clock) {
+    original_ = clock;
+    SelectQuietly(lbCities, RowOf(lbCities, clock.cityname));
+    cityname = clock.cityname;
+    edCity->setText(clock.shortcityname); // its change handler keeps shortcityname
+    shortcityname = clock.shortcityname;
+    SelectQuietly(lbThemes, RowOf(lbThemes, ThemeNameFromFile(clock.ThemeFile)));
+    cbHideDate->setChecked(clock.HideDate);
+    cbHidesec->setChecked(clock.HideSeconds);
 }
 
 void ClockSetupDialog::lbCitiesClick() {
@@ -63,11 +107,15 @@ void ClockSetupDialog::lbCitiesClick() {
 TDateTime ClockSetupDialog::GetTime() const {
     const int row = lbCities->currentRow();
     if (row < 0 || std::size_t(row) >= cities_.size())
-        return ClockNow(CityZone());
+        return ClockNow(editing_ ? ZoneOf(original_) : CityZone());
     return ClockNow(cities_[std::size_t(row)]);
 }
 
 void ClockSetupDialog::btnAddClockClick() {
+    if (editing_) {
+        ApplyToEditedClock();
+        return;
+    }
     const int row = lbCities->currentRow();
     if (row < 0 || std::size_t(row) >= cities_.size() || SelectedTheme().isEmpty()) {
         ShowClockMessage(this, ClockMessageKind::Warning, QStringLiteral("Warning !"),
@@ -82,16 +130,45 @@ void ClockSetupDialog::btnAddClockClick() {
     AddClock(cities_[std::size_t(row)]);
 }
 
-void ClockSetupDialog::FillNewClock(ClockInfo& clock, const TCityItem& city,
-                                    const QString& themeFile, bool hideAmPm,
-                                    QPoint position) const {
+void ClockSetupDialog::ApplyToEditedClock() {
+    if (!edited_) {
+        close();
+        return;
+    }
+    const int row = lbCities->currentRow();
+    const bool listed = row >= 0 && std::size_t(row) < cities_.size();
+    // The clock's own city may be missing from the city file; any other must be chosen.
+    if (!listed && cityname != original_.cityname) {
+        ShowClockMessage(this, ClockMessageKind::Warning, QStringLiteral("Warning !"),
+                         QStringLiteral("Please select a city first."));
+        return;
+    }
+    if (cityname != original_.cityname && HasClock(cityname)) {
+        ShowClockMessage(this, ClockMessageKind::Warning, QStringLiteral("Warning !"),
+                         QStringLiteral("City already added !"));
+        return;
+    }
+    const CityZone zone = listed ? CityZone(cities_[std::size_t(row)]) : ZoneOf(original_);
+    const QString theme = SelectedTheme();
+    ChangeClock(zone, theme.isEmpty() ? original_.ThemeFile : ThemeFileFor(theme));
+    close();
+}
+
+void ClockSetupDialog::FillChosen(ClockInfo& clock, const CityZone& zone, const QString& themeFile,
+                                  bool hideAmPm) const {
     clock.ThemeFile = themeFile;
     clock.cityname = cityname;
     clock.shortcityname = shortcityname;
-    SetZone(clock, city);
+    SetZone(clock, zone);
     clock.HideDate = cbHideDate->isChecked();
     clock.HideSeconds = cbHidesec->isChecked();
     clock.HideAMPM = hideAmPm;
+}
+
+void ClockSetupDialog::FillNewClock(ClockInfo& clock, const TCityItem& city,
+                                    const QString& themeFile, bool hideAmPm,
+                                    QPoint position) const {
+    FillChosen(clock, city, themeFile, hideAmPm);
     clock.AlwaysTop = true;
     clock.AlphaValue = 255;
     clock.x = position.x();

@@ -34,6 +34,13 @@ void Prepare(TfrmAnaClock& window) {
 }
 void Prepare(TfrmDClock&) {}
 
+ClockSetupDialog* ChangeDialog(DesktopClocks& clocks, QWidget* parent, TfrmAnaClock* clock) {
+    return new TfrmAClockSetting(clocks, parent, clock);
+}
+ClockSetupDialog* ChangeDialog(DesktopClocks& clocks, QWidget* parent, TfrmDClock* clock) {
+    return new TfrmDClockSetting(clocks, parent, clock);
+}
+
 } // namespace
 
 ClockFolders ClockFolders::Standard() {
@@ -59,7 +66,7 @@ DesktopClocks::~DesktopClocks() {
     if (positionSave_.isActive() || analog_.saveFailed || digital_.saveFailed ||
         AnyClockMoved(analog_) || AnyClockMoved(digital_))
         SaveAll();
-    for (const QPointer<QWidget>& dialog : dialogs_)
+    for (const QPointer<ClockSetupDialog>& dialog : dialogs_)
         delete dialog.data();
     // The clock lists free their windows.
 }
@@ -151,6 +158,7 @@ Window* DesktopClocks::AddClock(ClockGroup<Info, Window>& group, const Info& clo
     connect(added, &Window::Changed, this, save);
     connect(added, &Window::RemoveRequested, this, save);
     connect(added, &Window::Moved, &positionSave_, qOverload<>(&QTimer::start));
+    connect(added, &Window::ChangeRequested, this, [this, added] { OpenChange(added); });
     return added;
 }
 
@@ -187,8 +195,22 @@ TfrmDClock* DesktopClocks::AddDigitalClock(const TDClockInfo& clock) {
 }
 
 template <class Dialog> void DesktopClocks::OpenSetup() {
-    dialogs_.removeIf([](const QPointer<QWidget>& closed) { return closed.isNull(); });
+    dialogs_.removeIf([](const QPointer<ClockSetupDialog>& closed) { return closed.isNull(); });
     auto* dialog = new Dialog(*this, mainWindow_);
+    dialogs_.append(dialog);
+    dialog->show();
+}
+
+template <class Window> void DesktopClocks::OpenChange(Window* clock) {
+    dialogs_.removeIf([](const QPointer<ClockSetupDialog>& closed) { return closed.isNull(); });
+    for (const QPointer<ClockSetupDialog>& open : dialogs_) {
+        if (open->EditedClock() == clock) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
+    ClockSetupDialog* dialog = ChangeDialog(*this, mainWindow_, clock);
     dialogs_.append(dialog);
     dialog->show();
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class ClockSetupDialog;
 class QWidget;
 class TfrmAnaClock;
 class TfrmDClock;
@@ -101,6 +102,8 @@ private:
     template <class Info, class Window> void Save(ClockGroup<Info, Window>& group);
     template <class Info, class Window> bool AnyClockMoved(ClockGroup<Info, Window>& group);
     template <class Dialog> void OpenSetup();
+    // The setup dialog that changes `clock`; the one already open for it comes forward.
+    template <class Window> void OpenChange(Window* clock);
     void Report(const QString& error);
     // Says what went wrong reading a clock file and how many of its clocks were left
     // unopened. True when the file must be left as it is: nothing could be read from
@@ -112,6 +115,6 @@ private:
     ClockFolders folders_;
     ClockGroup<TAClockInfo, TfrmAnaClock> analog_;
     ClockGroup<TDClockInfo, TfrmDClock> digital_;
-    QList<QPointer<QWidget>> dialogs_;
+    QList<QPointer<ClockSetupDialog>> dialogs_;
     QTimer positionSave_; // after a move has come to rest
 };

@@ -1,5 +1,6 @@
 #include "desktopclockwindow.h"
 
+#include "clockremoval.h"
 #include "clocktime.h"
 #include "clockwindow.h"
 #include "clockzone.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 
 DesktopClockWindow::DesktopClockWindow(const QString& programFolder)
     : programFolder_(programFolder) {
@@ -32,6 +34,8 @@ void DesktopClockWindow::Attach(ClockInfo& settings, ClockMenu& menu) {
             &DesktopClockWindow::miHideAMPMClick);
     connect(clockMenu_->miAlwaysOnTop, &QAction::triggered, this,
             &DesktopClockWindow::miAlwaysOnTopClick);
+    connect(clockMenu_->miChangeCity, &QAction::triggered, this,
+            &DesktopClockWindow::ChangeRequested);
     connect(clockMenu_->miRemove, &QAction::triggered, this, &DesktopClockWindow::miRemoveClick);
 }
 
@@ -103,6 +107,11 @@ void DesktopClockWindow::miAlwaysOnTopClick() {
 }
 
 void DesktopClockWindow::miRemoveClick() {
+    const QString label =
+        clockInfo_->shortcityname.isEmpty() ? clockInfo_->cityname : clockInfo_->shortcityname;
+    const QPointer<DesktopClockWindow> self(this);
+    if (!AskToRemoveClock(this, label) || !self)
+        return;
     tmrClock.stop();
     emit RemoveRequested();
     close();

@@ -13,8 +13,8 @@
 // A desktop clock window of either kind: a borderless tool window that shows one city's
 // time, ticks every second, moves when dragged and has a right-click menu for its theme,
 // texts, opacity, stacking and removal. The window keeps its own copy of its settings;
-// whoever holds it follows Changed, and takes it away on RemoveRequested. A window no
-// one holds frees itself when it is closed.
+// whoever holds it follows Changed, opens the setup dialog on ChangeRequested, and takes
+// it away on RemoveRequested. A window no one holds frees itself when it is closed.
 class DesktopClockWindow : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +28,7 @@ public:
 signals:
     void Changed();
     void Moved();
+    void ChangeRequested(); // "Change City…": the setup dialog, filled with this clock
     void RemoveRequested(); // the window has stopped and closes
 
 protected:

@@ -9,11 +9,7 @@ DigitalClockMenu BuildDigitalClockMenu(QWidget* owner) {
     DigitalClockMenu m;
     BeginClockMenu(m, owner, kDigitalThemes);
     m.miHideDate = AddToggleItem(m.popClock, QStringLiteral("&Hide Date"));
-    m.miHideSeconds = AddToggleItem(m.popClock, QStringLiteral("Hide &Seconds"));
-    m.miHideAMPM = AddToggleItem(m.popClock, QStringLiteral("Hide AM/&PM"));
-    m.popClock->addSeparator();
-    m.miAlwaysOnTop = AddToggleItem(m.popClock, QStringLiteral("&Always on the top"));
-    m.opacityItems = AddOpacityMenu(m.popClock);
+    AddHideItems(m, QStringLiteral("Hide &Seconds"), QStringLiteral("Hide AM/&PM"));
     EndClockMenu(m);
     return m;
 }

@@ -21,18 +21,37 @@ constexpr int kLargeIndex = 2;
 constexpr int kDefaultTextSizeIndex = 2; // "11"
 } // namespace
 
-TfrmAClockSetting::TfrmAClockSetting(DesktopClocks& clocks, QWidget* parent)
+TfrmAClockSetting::TfrmAClockSetting(DesktopClocks& clocks, QWidget* parent, TfrmAnaClock* edited)
     : ClockSetupDialog(clocks, parent, QStringLiteral("Add Analog Ruriv Avivo on your Desktop"),
                        ShortCityName) {
+    if (edited)
+        SetEditing(edited, QStringLiteral("Change Analog Clock"));
     BuildForm();
     SelectQuietly(lbClockSize, kLargeIndex);
     SelectQuietly(lbTSize, kDefaultTextSizeIndex);
     FillAndSelect(AnalogIniPath(clocks_.Folders().program));
+    if (edited)
+        StartFromClock(edited->Settings());
     SetClockData();
     LoadSkinImages();
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, pbPreview, qOverload<>(&QWidget::update));
-    Timer1.start(); // the second hand moves in the preview from the start
+    if (!cbHidesec->isChecked())
+        Timer1.start(); // the second hand moves in the preview
+}
+
+void TfrmAClockSetting::StartFromClock(const TAClockInfo& clock) {
+    StartFrom(clock);
+    const AnalogSize& size = AnalogSizeFor(clock.clockwidth);
+    clockwidth = size.width;
+    clockheight = size.height;
+    clockrad = size.rad;
+    SelectQuietly(lbClockSize, int(&size - kAnalogSizes.data()));
+    TextSize_ = clock.TextSize;
+    const QList<QListWidgetItem*> textSize = lbTSize->findItems(
+        QString::number(clock.TextSize), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    SelectQuietly(lbTSize, textSize.isEmpty() ? -1 : lbTSize->row(textSize.first()));
+    cbHideAMPM->setChecked(clock.HideAMPM);
 }
 
 void TfrmAClockSetting::BuildForm() {
@@ -47,8 +66,8 @@ void TfrmAClockSetting::BuildForm() {
     edCity = new QLineEdit;
     pbPreview = new PaintBox(nullptr, [this](QPainter& painter) { pbPreviewPaint(painter); });
     pbPreview->setFixedSize(200, 200);
-    btnAddClock = new QPushButton(QStringLiteral("Add Clock on Desktop"));
-    btnClose = new QPushButton(QStringLiteral("Close"));
+    btnAddClock = MakeAddButton();
+    btnClose = MakeCloseButton();
     LayOutSetupForm(this, MakeTitle(windowTitle()),
                     {Column({MakeLabel(QStringLiteral("Select a city")), edFindCity, lbCities}),
                      Column({MakeLabel(QStringLiteral("Select Clock Theme")), lbThemes}),
@@ -149,6 +168,21 @@ void TfrmAClockSetting::pbPreviewPaint(QPainter& painter) {
 
 bool TfrmAClockSetting::HasClock(const QString& city) const {
     return clocks_.HasAnalogClock(city);
+}
+
+QString TfrmAClockSetting::ThemeFileFor(const QString& theme) const {
+    return AnalogThemeFile(clocks_.Folders().program, theme);
+}
+
+void TfrmAClockSetting::ChangeClock(const CityZone& zone, const QString& themeFile) {
+    auto* window = qobject_cast<TfrmAnaClock*>(EditedClock());
+    if (!window)
+        return;
+    TAClockInfo clock = CurrentClock();
+    FillChosen(clock, zone, themeFile, cbHideAMPM->isChecked());
+    clock.AlwaysTop = window->Settings().AlwaysTop; // the dialog does not hold these
+    clock.AlphaValue = window->Settings().AlphaValue;
+    window->ChangeSettings(clock);
 }
 
 void TfrmAClockSetting::AddClock(const TCityItem& city) {

@@ -8,13 +8,15 @@
 
 class QPainter;
 
+class TfrmAnaClock;
+
 // "Add Analog Ruriv Avivo on your Desktop": besides city, theme and options, a size and
 // a text size; the preview ticks. lbCitiesClick and btnAddClockClick are
-// ClockSetupDialog's.
+// ClockSetupDialog's. With `edited`, "Change Analog Clock" for that clock.
 class TfrmAClockSetting : public ClockSetupDialog {
     Q_OBJECT
 public:
-    TfrmAClockSetting(DesktopClocks& clocks, QWidget* parent);
+    TfrmAClockSetting(DesktopClocks& clocks, QWidget* parent, TfrmAnaClock* edited = nullptr);
 
     // The analog form's own controls.
     QListWidget* lbClockSize;
@@ -38,9 +40,12 @@ protected:
     void ShortNameChanged() override { UpdatePreviewLook(); }
     bool HasClock(const QString& city) const override;
     void AddClock(const TCityItem& city) override;
+    QString ThemeFileFor(const QString& theme) const override;
+    void ChangeClock(const CityZone& zone, const QString& themeFile) override;
 
 private:
     void BuildForm();
+    void StartFromClock(const TAClockInfo& clock);
     void SetClockData();
     void LoadSkinImages();
     // The clock the choices make so far, before its city and theme.

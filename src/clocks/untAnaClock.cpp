@@ -28,6 +28,16 @@ void TfrmAnaClock::Configure(const TAClockInfo& entry) {
     ConfigureWindow(QSize(clock_.clockwidth, clock_.clockheight), kDefaultPosition);
 }
 
+void TfrmAnaClock::ChangeSettings(const TAClockInfo& entry) {
+    TAClockInfo here = entry;
+    here.x = x();
+    here.y = y();
+    Configure(here);
+    ApplyTheme();
+    LoadThemes();
+    UpdateList();
+}
+
 void TfrmAnaClock::SetClockData() {
     const IniFile ini = IniFile::Load(AnalogIniPath(programFolder_));
     skin_ = ReadAnalogSkin(ini, ThemeNameFromFile(clock_.ThemeFile));

@@ -24,6 +24,9 @@ public:
     // The creator's part before SetClockData: the entry's identity, rule, skin, options,
     // size, stacking, position and opacity, with the matching menu checks.
     void Configure(const TAClockInfo& entry);
+    // Settings changed in the setup dialog: the window takes them where it stands, shows
+    // them and tells its holder.
+    void ChangeSettings(const TAClockInfo& entry);
     // Drawing does nothing until the clock is fully configured.
     void SetStartClock(bool on) { StartClock = on; }
 

@@ -35,6 +35,19 @@ void TfrmDClock::Configure(const TDClockInfo& entry) {
     ConfigureWindow(QSize(140, 80), kDefaultPosition);
 }
 
+void TfrmDClock::ChangeSettings(const TDClockInfo& entry) {
+    TDClockInfo here = entry;
+    here.x = x();
+    here.y = y();
+    Configure(here);
+    // A bitmap that cannot be opened is reported and the old picture stays; the city,
+    // its name and the options change all the same.
+    if (!ApplyTheme())
+        UpdateClock();
+    LoadThemes();
+    UpdateList();
+}
+
 bool TfrmDClock::SetClockData() {
     const IniFile ini = IniFile::Load(DigitalIniPath(programFolder_));
     const DigitalSkin skin = ReadDigitalSkin(ini, ThemeNameFromFile(clock_.ThemeFile), 0);

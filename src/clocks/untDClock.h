@@ -16,6 +16,9 @@ public:
     // Copies the entry and shows it in the window (not yet the skin: that comes when
     // the window is shown).
     void Configure(const TDClockInfo& entry);
+    // Settings changed in the setup dialog: the window takes them where it stands, shows
+    // them and tells its holder.
+    void ChangeSettings(const TDClockInfo& entry);
     // Where a new clock stands, and one saved where no screen shows it.
     static constexpr QPoint kDefaultPosition{192, 124};
 

@@ -26,13 +26,22 @@ QString WholeCityName(const QString& cityname) {
 }
 } // namespace
 
-TfrmDClockSetting::TfrmDClockSetting(DesktopClocks& clocks, QWidget* parent)
+TfrmDClockSetting::TfrmDClockSetting(DesktopClocks& clocks, QWidget* parent, TfrmDClock* edited)
     : ClockSetupDialog(clocks, parent, QStringLiteral("Add Digital Ruriv Avivo on your Desktop"),
                        WholeCityName) {
+    if (edited)
+        SetEditing(edited, QStringLiteral("Change Digital Clock"));
     BuildForm();
     FillAndSelect(DigitalIniPath(clocks_.Folders().program));
-    if (lbThemes->count() > 0)
+    if (edited) {
+        StartFrom(edited->Settings());
+        cbAMPM->setChecked(edited->Settings().HideAMPM);
+        lblDate->setVisible(!cbHideDate->isChecked());
+    }
+    if (lbThemes->currentRow() >= 0)
         lbThemesClick();
+    else
+        UpdateClock();
 }
 
 void TfrmDClockSetting::BuildForm() {
@@ -51,8 +60,8 @@ void TfrmDClockSetting::BuildForm() {
     cbHidesec = MakeCheckBox(QStringLiteral("Hide Seconds"));
     cbHideDate = MakeCheckBox(QStringLiteral("Hide Date"));
     cbAMPM = MakeCheckBox(QStringLiteral("Hide AM / PM"));
-    btnAddClock = new QPushButton(QStringLiteral("Add Clock on Desktop"));
-    btnClose = new QPushButton(QStringLiteral("Close"));
+    btnAddClock = MakeAddButton();
+    btnClose = MakeCloseButton();
     LayOutSetupForm(this, MakeTitle(windowTitle()),
                     {Column({MakeLabel(QStringLiteral("Select a city")), edFindCity, lbCities}),
                      Column({MakeLabel(QStringLiteral("Select theme")), lbThemes}),
@@ -113,6 +122,19 @@ void TfrmDClockSetting::UpdateClock() {
 
 bool TfrmDClockSetting::HasClock(const QString& city) const {
     return clocks_.HasDigitalClock(city);
+}
+
+QString TfrmDClockSetting::ThemeFileFor(const QString& theme) const {
+    return DigitalThemeFile(clocks_.Folders().program, theme);
+}
+
+void TfrmDClockSetting::ChangeClock(const CityZone& zone, const QString& themeFile) {
+    auto* window = qobject_cast<TfrmDClock*>(EditedClock());
+    if (!window)
+        return;
+    TDClockInfo clock = window->Settings(); // its stacking and opacity stay
+    FillChosen(clock, zone, themeFile, cbAMPM->isChecked());
+    window->ChangeSettings(clock);
 }
 
 void TfrmDClockSetting::AddClock(const TCityItem& city) {

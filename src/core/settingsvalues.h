@@ -85,6 +85,8 @@ inline constexpr IntegerSetting ShowMiniTrayTip{"ShowMiniTrayTip", 0};
 inline constexpr IntegerSetting TrayIconTime{"Tray Icon Time", 0};
 inline constexpr IntegerSetting ShowAClocks{"showaclocks", 1};
 inline constexpr IntegerSetting ShowDClocks{"showdclocks", 1};
+// 1: a desktop clock's Remove asks first; 0 once the user said "Don't ask again".
+inline constexpr IntegerSetting ConfirmClockRemoval{"Confirm Clock Removal", 1};
 inline constexpr StringSetting OldWall{"OldWall", ""};
 inline constexpr WindowPosSetting CalendarWindowPosition{"Calendar Window Position", false};
 inline constexpr WindowPosSetting DialcodesWindowPosition{"Dialcodes Window Position", false};
@@ -120,6 +122,7 @@ inline constexpr std::array kIntegers{CloseToTray,
                                       TrayIconTime,
                                       ShowAClocks,
                                       ShowDClocks,
+                                      ConfirmClockRemoval,
                                       SearchType};
 inline constexpr std::array kStrings{MapTimeFormat, OldWall};
 inline constexpr std::array kStringLists{BalloonCities, DisplayCities};

@@ -3,6 +3,7 @@
 #include "clockwindow.h"
 #include "datelocale.h"
 #include "fakeclock.h"
+#include "settingsvalues.h"
 #include "testskins.h"
 #include "untAnaClock.h"
 
@@ -69,6 +70,8 @@ private slots:
         QVERIFY(dir_.isValid());
         folder_ = dir_.path() + u'/';
         TestSkins::Write(folder_);
+        // Remove without the question, which test_clockmenus asks.
+        WriteSetting(Settings::ConfirmClockRemoval, 0);
     }
     void init() {
         clock_ = std::make_unique<FakeClock>(TokyoThreeOClockUtc());
@@ -83,8 +86,8 @@ private slots:
         TfrmAnaClock* window = Make(AnalogClock(folder_), false);
         const AnalogClockMenu& menu = window->Menu();
         QCOMPARE(Captions(menu.popClock->actions()),
-                 (QStringList{"&Change Theme", "-", "Change Clock Size", "-", "&Hide Time",
-                              "Hide Seconds Hand", "Hide AM/PM", "-", "&Opacity",
+                 (QStringList{"Change City…", "&Change Theme", "-", "Change Clock Size", "-",
+                              "&Hide Time", "Hide Seconds Hand", "Hide AM/PM", "-", "&Opacity",
                               "&Always on the top", "-", "&Remove"}));
         QCOMPARE(menu.themeItems.size(), 18);
         QCOMPARE(menu.themeItems.first()->text(), QStringLiteral("Blue Steel 1"));

@@ -2,6 +2,7 @@
 #include "clocktestsupport.h"
 #include "datelocale.h"
 #include "fakeclock.h"
+#include "settingsvalues.h"
 #include "testskins.h"
 #include "untDClock.h"
 
@@ -62,6 +63,8 @@ private slots:
         QVERIFY(dir_.isValid());
         folder_ = dir_.path() + u'/';
         TestSkins::Write(folder_);
+        // Remove without the question, which test_clockmenus asks.
+        WriteSetting(Settings::ConfirmClockRemoval, 0);
     }
     void init() {
         clock_ = std::make_unique<FakeClock>(TokyoHalfPastMidnightUtc());
@@ -75,9 +78,10 @@ private slots:
     void menuItemsInOrder() {
         TfrmDClock* window = Make(DigitalClock(folder_));
         const DigitalClockMenu& menu = window->Menu();
-        QCOMPARE(Captions(menu.popClock->actions()),
-                 (QStringList{"&Change Theme", "-", "&Hide Date", "Hide &Seconds", "Hide AM/&PM",
-                              "-", "&Always on the top", "&Opacity", "-", "&Remove"}));
+        QCOMPARE(
+            Captions(menu.popClock->actions()),
+            (QStringList{"Change City…", "&Change Theme", "-", "&Hide Date", "Hide &Seconds",
+                         "Hide AM/&PM", "-", "&Opacity", "&Always on the top", "-", "&Remove"}));
         QCOMPARE(Captions(menu.themeItems),
                  (QStringList{"Dark Blue", "Black", "Dark Red", "Fire Brick", "Forest Green",
                               "Gray", "Sky Blue", "Orange", "Deep Pink", "Violet"}));

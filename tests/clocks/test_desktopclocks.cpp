@@ -73,6 +73,8 @@ private slots:
         QVERIFY(dir_.isValid());
         folder_ = dir_.path() + u'/';
         TestSkins::Write(folder_);
+        // Remove without the question, which test_clockmenus asks.
+        WriteSetting(Settings::ConfirmClockRemoval, 0);
     }
     void init() {
         data_ = folder_ + QStringLiteral("data/");

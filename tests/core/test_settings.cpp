@@ -108,6 +108,7 @@ private slots:
             {"Tray Icon Time", 0, 0},
             {"showaclocks", 1, 1},
             {"showdclocks", 1, 1},
+            {"Confirm Clock Removal", 1, 1},
             {"Search Type", 0, 0}};
         QCOMPARE(static_cast<qsizetype>(Settings::kIntegers.size()), expected.size());
         for (const auto& [name, mainDefault, saverDefault] : expected)
