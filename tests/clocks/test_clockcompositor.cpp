@@ -8,6 +8,7 @@
 #include "untDClock.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>

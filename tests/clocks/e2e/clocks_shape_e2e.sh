@@ -15,7 +15,7 @@ done
 themes=("Blue Steel 1" "Blue Steel 2" "Retro Green" "Retro Red" "Fresh" "Stylish Red"
         "Simple Blue" "Vibrant" "Blue Gray" "Black Gray" "Gray" "Gray Orange" "Deep Pink"
         "Forest Green" "Orange" "Violet" "Classic" "Wooden")
-desktop_colour="58 122 58" # #3a7a3a, a colour no face has
+root_colour="58 122 58" # #3a7a3a, a colour no face has
 size=200
 
 clock_x() { echo $((10 + ($1 % 7) * 215)); }
@@ -63,32 +63,36 @@ none_shaped() {
     for id in "${windows[@]}"; do ! shaped "$id" || return 1; done
 }
 
-# The screen shows every clock cut round: the desktop's colour at its four corners, and
-# the face, not the desktop, at its centre and at least three of four points halfway to
-# its rim (hands and texts can hide one). LOOK says what was seen.
+# The screen shows every clock cut round: the desktop's colour (as a free spot of the
+# screen shows it: a compositor paints a root window without a picture grey) at its four
+# corners, and the face, not the desktop, at its centre and at least three of four points
+# halfway to its rim (hands and texts can hide one). LOOK says what was seen.
 looks_cut() {
     import -window root "$E2E_DIR/screen.png" 2>/dev/null || return 1
     LOOK=""
-    local i
+    local points=(1590 990) colours i
     for i in "${!themes[@]}"; do
-        local x y points colours
+        local x y
         x=$(clock_x "$i") y=$(clock_y "$i")
-        points=($((x + 2)) $((y + 2)) $((x + size - 3)) $((y + 2)) $((x + 2)) $((y + size - 3))
-                $((x + size - 3)) $((y + size - 3)) $((x + 100)) $((y + 100))
-                $((x + 50)) $((y + 100)) $((x + 150)) $((y + 100)) $((x + 100)) $((y + 50))
-                $((x + 100)) $((y + 150)))
-        mapfile -t colours < <("$host" --pixels "$E2E_DIR/screen.png" "${points[@]}")
-        [ "${#colours[@]}" -eq 9 ] || { LOOK="no pixels for ${themes[$i]}"; return 1; }
-        local corner
+        points+=($((x + 2)) $((y + 2)) $((x + size - 3)) $((y + 2)) $((x + 2)) $((y + size - 3))
+                 $((x + size - 3)) $((y + size - 3)) $((x + 100)) $((y + 100))
+                 $((x + 50)) $((y + 100)) $((x + 150)) $((y + 100)) $((x + 100)) $((y + 50))
+                 $((x + 100)) $((y + 150)))
+    done
+    mapfile -t colours < <("$host" --pixels "$E2E_DIR/screen.png" "${points[@]}")
+    [ "${#colours[@]}" -eq $((1 + 9 * ${#themes[@]})) ] || { LOOK="no pixels"; return 1; }
+    local desktop_colour=${colours[0]}
+    [ -z "${1:-}" ] || near "$desktop_colour" "$1" || { LOOK="the desktop is $desktop_colour"; return 1; }
+    for i in "${!themes[@]}"; do
+        local seen=("${colours[@]:$((1 + 9 * i)):9}") corner spot face=0
         for corner in 0 1 2 3; do
-            near "${colours[$corner]}" "$desktop_colour" ||
-                { LOOK="${themes[$i]}: corner $corner is ${colours[$corner]}"; return 1; }
+            near "${seen[$corner]}" "$desktop_colour" ||
+                { LOOK="${themes[$i]}: corner $corner is ${seen[$corner]}"; return 1; }
         done
-        near "${colours[4]}" "$desktop_colour" &&
+        near "${seen[4]}" "$desktop_colour" &&
             { LOOK="${themes[$i]}: the desktop shows at the centre"; return 1; }
-        local face=0 spot
         for spot in 5 6 7 8; do
-            near "${colours[$spot]}" "$desktop_colour" || face=$((face + 1))
+            near "${seen[$spot]}" "$desktop_colour" || face=$((face + 1))
         done
         [ "$face" -ge 3 ] || { LOOK="${themes[$i]}: the face shows at $face of 4 points"; return 1; }
     done
@@ -97,6 +101,11 @@ looks_cut() {
 keep_shot() {
     [ -n "${SHOTS_DIR:-}" ] && cp "$E2E_DIR/screen.png" "$SHOTS_DIR/$1.png"
     return 0
+}
+
+fail_with_shot() {
+    keep_shot failed
+    fail "$@"
 }
 
 position() {
@@ -121,20 +130,20 @@ for i in "${!themes[@]}"; do
 done
 
 wait_until 10 all_shaped || fail "without a compositor the clocks are not cut to their faces"
-wait_until 10 looks_cut || fail "without a compositor: $LOOK"
+wait_until 10 looks_cut "$root_colour" || fail_with_shot "without a compositor: $LOOK"
 keep_shot uncomposited
 
 picom --backend xrender --config /dev/null --no-fading-openclose >"$E2E_DIR/picom.log" 2>&1 &
 picom=$!
 PIDS+=($picom)
 wait_until 15 none_shaped || fail "under a compositor the clocks kept their cut"
-wait_until 10 looks_cut || fail "under a compositor: $LOOK"
+wait_until 10 looks_cut || fail_with_shot "under a compositor: $LOOK"
 keep_shot composited
 
 kill "$picom"
 wait "$picom" 2>/dev/null || true
 wait_until 15 all_shaped || fail "after the compositor stopped the clocks were not cut again"
-wait_until 10 looks_cut || fail "after the compositor stopped: $LOOK"
+wait_until 10 looks_cut "$root_colour" || fail_with_shot "after the compositor stopped: $LOOK"
 keep_shot compositor_stopped
 
 # Three new clocks, analog, digital, analog: each a step from the one before, the first a
