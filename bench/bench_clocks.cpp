@@ -1,8 +1,11 @@
 // The desktop clocks' work each second: one analog frame (face, two texts, three
 // hands and the cap at 200 pixels), the same at the turn of a minute when the hour and
-// minute hands are drawn afresh, and one digital update with its repaint.
+// minute hands are drawn afresh, and one digital update with its repaint. Without a
+// compositing manager an analog clock also cuts its window to the face at each theme or
+// size change, and shows each frame without its transparency.
 #include "analogframe.h"
 #include "clock.h"
+#include "facemask.h"
 #include "untDClock.h"
 
 #include <QApplication>
@@ -96,6 +99,22 @@ void BM_DigitalUpdate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DigitalUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_FaceCut(benchmark::State& state) {
+    const QImage face = Disc(200, QColor(230, 230, 225));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RegionFromAlpha(face, face.size()).rectCount());
+}
+BENCHMARK(BM_FaceCut)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithoutTransparency(benchmark::State& state) {
+    AnalogFrame frame;
+    frame.SetLook(TypicalLook());
+    const QImage& rendered = frame.Render(Now());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WithoutTransparency(rendered).constBits());
+}
+BENCHMARK(BM_FrameWithoutTransparency)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

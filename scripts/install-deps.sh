@@ -8,10 +8,10 @@ $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
     cmake ninja-build g++ pkg-config clang-format python3 \
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev \
-    libjpeg62-turbo-dev libpugixml-dev libxcb1-dev libxcb-keysyms1-dev libxcb-composite0-dev \
+    libjpeg62-turbo-dev libpugixml-dev libxcb1-dev libxcb-keysyms1-dev libxcb-composite0-dev libxcb-xfixes0-dev \
     libbenchmark-dev tzdata fonts-liberation g++-mingw-w64-x86-64-posix \
     gsettings-desktop-schemas libglib2.0-bin \
-    xvfb xauth openbox picom trayer x11-utils xdotool imagemagick dbus-daemon \
+    xvfb xauth openbox picom trayer x11-utils x11-xserver-utils xdotool imagemagick dbus-daemon \
     >/dev/null
 # The references the tests check against: PyEphem for sunrise and sunset (zoneinfo
 # comes with python3).

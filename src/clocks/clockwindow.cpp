@@ -1,5 +1,6 @@
 #include "clockwindow.h"
 
+#include "clockmenu.h"
 #include "clockoptions.h"
 #include "windowplacement.h"
 
@@ -92,6 +93,38 @@ int OpacityOf(const QList<QAction*>& items, const QAction* item) {
     const qsizetype i = items.indexOf(const_cast<QAction*>(item));
     return i >= 0 && i < qsizetype(kOpacityChoices.size()) ? kOpacityChoices[std::size_t(i)].alpha
                                                            : 255;
+}
+
+namespace {
+
+void SetTip(QAction* item, const QString& tip) {
+    item->setToolTip(tip);
+    item->setStatusTip(tip);
+}
+
+// The entry of `menu` whose submenu holds `item`.
+QAction* SubmenuEntryHolding(const QMenu* menu, const QAction* item) {
+    for (QAction* entry : menu->actions()) {
+        if (const QMenu* submenu = entry->menu<QMenu*>();
+            submenu && submenu->actions().contains(item))
+            return entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ShowOpacityTip(const ClockMenu& menu, const QString& tip) {
+    if (menu.opacityItems.isEmpty())
+        return;
+    // A menu shows no tips unless told to.
+    menu.popClock->setToolTipsVisible(true);
+    if (QAction* entry = SubmenuEntryHolding(menu.popClock, menu.opacityItems.first())) {
+        entry->menu<QMenu*>()->setToolTipsVisible(true);
+        SetTip(entry, tip);
+    }
+    for (QAction* item : menu.opacityItems)
+        SetTip(item, tip);
 }
 
 QPoint ReachablePosition(QPoint saved, QSize size, QPoint fallback) {

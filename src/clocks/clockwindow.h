@@ -10,6 +10,7 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QWidget;
+struct ClockMenu;
 
 // What the analog and the digital clock windows have in common.
 
@@ -33,6 +34,9 @@ void CheckOnly(const QList<QAction*>& items, const QAction* chosen);
 QAction* ItemWithCaption(const QList<QAction*>& items, const QString& caption);
 QAction* OpacityItem(const QList<QAction*>& items, int alpha); // nullptr for other values
 int OpacityOf(const QList<QAction*>& items, const QAction* item);
+// Shows `tip` on the "&Opacity" entry and its items, as tool tip and status tip; an empty
+// text takes it away.
+void ShowOpacityTip(const ClockMenu& menu, const QString& tip);
 
 // The saved position when some of a window of `size` there is on a screen, else the
 // fallback: a clock saved on a monitor that is gone must not become unreachable.

@@ -1,8 +1,10 @@
 #include "desktopclocks.h"
 
 #include "analogskin.h"
+#include "clockcascade.h"
 #include "clockmessages.h"
 #include "clockzone.h"
+#include "compositorwatch.h"
 #include "digitalskin.h"
 #include "folders.h"
 #include "savenotice.h"
@@ -13,7 +15,10 @@
 #include "untDClockSetting.h"
 #include "windowplacement.h"
 
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -41,13 +46,37 @@ ClockSetupDialog* ChangeDialog(DesktopClocks& clocks, QWidget* parent, TfrmDCloc
     return new TfrmDClockSetting(clocks, parent, clock);
 }
 
+// The free area (without panels and docks) of the screen the user works on: the one the
+// mouse is on, else the main window's.
+QRect NewClockArea(const QWidget* mainWindow) {
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen && mainWindow)
+        screen = mainWindow->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Where the clocks of `list` other than `added` stand.
+template <class Info, class Window>
+void AddPositions(const ClockList<Info, Window>& list, const QWidget& added,
+                  std::vector<QPoint>& positions) {
+    for (const auto& entry : list) {
+        if (entry->frmsrc.get() == &added)
+            continue;
+        SyncPositionWithWindowSystem(entry->frmsrc.get());
+        positions.push_back(entry->frmsrc->pos());
+    }
+}
+
 } // namespace
 
 ClockFolders ClockFolders::Standard() {
     return {CityDataFolder(), ProgramFolder()};
 }
 
-DesktopClocks::DesktopClocks(QWidget* mainWindow, ClockFolders folders)
+DesktopClocks::DesktopClocks(QWidget* mainWindow, ClockFolders folders,
+                             std::unique_ptr<CompositorWatch> compositor)
     : QObject(mainWindow), mainWindow_(mainWindow),
       folders_(std::move(folders)), analog_{QStringLiteral("analog"), AClockFilePath(folders_.data),
                                             Settings::ShowAClocks, ::LoadAClockList,
@@ -57,6 +86,7 @@ DesktopClocks::DesktopClocks(QWidget* mainWindow, ClockFolders folders)
     positionSave_.setSingleShot(true);
     positionSave_.setInterval(kPositionSaveDelayMs);
     connect(&positionSave_, &QTimer::timeout, this, &DesktopClocks::SaveAll);
+    compositor_ = compositor ? std::move(compositor) : MakeCompositorWatch();
 }
 
 DesktopClocks::~DesktopClocks() {
@@ -89,6 +119,7 @@ bool DesktopClocks::LoadAndShow(ClockGroup<Info, Window>& group) {
     const bool show = ReadSetting(group.showSetting) == 1;
     for (const Info& clock : contents.clocks) {
         Window* window = AddClock(group, clock);
+        lastOpened_ = window;
         if (show)
             window->show();
     }
@@ -151,8 +182,11 @@ template <class Info, class Window>
 Window* DesktopClocks::AddClock(ClockGroup<Info, Window>& group, const Info& clock) {
     auto window = std::make_unique<Window>(folders_.program);
     window->Configure(clock);
+    window->SetComposited(compositor_->Composited());
     Prepare(*window);
     Window* added = window.get();
+    connect(compositor_.get(), &CompositorWatch::CompositedChanged, added,
+            &DesktopClockWindow::SetComposited);
     group.list.Add(clock, std::move(window)); // the list follows the window first
     const auto save = [this, &group] { Save(group); };
     connect(added, &Window::Changed, this, save);
@@ -180,8 +214,20 @@ bool DesktopClocks::HasDigitalClock(const QString& cityname) const {
     return digital_.list.HasCity(cityname);
 }
 
+QPoint DesktopClocks::NewClockPosition(const QWidget& added, QSize size, QPoint first) const {
+    std::vector<QPoint> taken;
+    AddPositions(analog_.list, added, taken);
+    AddPositions(digital_.list, added, taken);
+    const std::optional<QPoint> last =
+        lastOpened_ ? std::optional<QPoint>(lastOpened_->pos()) : std::nullopt;
+    const QRect area = NewClockArea(mainWindow_);
+    return area.isEmpty() ? first : CascadePosition(area, size, first, last, taken);
+}
+
 TfrmAnaClock* DesktopClocks::AddAnalogClock(const TAClockInfo& clock) {
     TfrmAnaClock* window = AddClock(analog_, clock);
+    window->move(NewClockPosition(*window, window->size(), TfrmAnaClock::kDefaultPosition));
+    lastOpened_ = window;
     window->show();
     Save(analog_);
     return window;
@@ -189,6 +235,8 @@ TfrmAnaClock* DesktopClocks::AddAnalogClock(const TAClockInfo& clock) {
 
 TfrmDClock* DesktopClocks::AddDigitalClock(const TDClockInfo& clock) {
     TfrmDClock* window = AddClock(digital_, clock);
+    window->move(NewClockPosition(*window, window->ExpectedSize(), TfrmDClock::kDefaultPosition));
+    lastOpened_ = window;
     window->show();
     Save(digital_);
     return window;

@@ -3,6 +3,7 @@
 #include "aclockinfo.h"
 #include "clockfiles.h"
 #include "clocklist.h"
+#include "compositorwatch.h"
 #include "dclockinfo.h"
 
 #include <QList>
@@ -11,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+
+#include <memory>
 
 class ClockSetupDialog;
 class QWidget;
@@ -51,7 +54,10 @@ template <class Info, class Window> struct ClockGroup {
 class DesktopClocks : public QObject {
     Q_OBJECT
 public:
-    explicit DesktopClocks(QWidget* mainWindow, ClockFolders folders = ClockFolders::Standard());
+    // `compositor` tells the clocks whether a compositing manager runs; none: the
+    // session's own watch.
+    explicit DesktopClocks(QWidget* mainWindow, ClockFolders folders = ClockFolders::Standard(),
+                           std::unique_ptr<CompositorWatch> compositor = nullptr);
     ~DesktopClocks() override;
 
     // Reads both files and creates a window per clock, shown or hidden as the
@@ -83,7 +89,9 @@ public:
     const ClockFolders& Folders() const { return folders_; }
     bool HasAnalogClock(const QString& cityname) const;
     bool HasDigitalClock(const QString& cityname) const;
-    // A new clock, shown at once and always on top, whatever "Hide All" says.
+    // A new clock, shown at once and always on top, whatever "Hide All" says. It opens a
+    // step from the clock opened last, within the free area of the screen the mouse is
+    // on, clear of the other clocks; the position in `clock` is not used.
     TfrmAnaClock* AddAnalogClock(const TAClockInfo& clock);
     TfrmDClock* AddDigitalClock(const TDClockInfo& clock);
 
@@ -104,6 +112,8 @@ private:
     template <class Dialog> void OpenSetup();
     // The setup dialog that changes `clock`; the one already open for it comes forward.
     template <class Window> void OpenChange(Window* clock);
+    // Where the new clock `added` of `size` opens; `first` for the first one.
+    QPoint NewClockPosition(const QWidget& added, QSize size, QPoint first) const;
     void Report(const QString& error);
     // Says what went wrong reading a clock file and how many of its clocks were left
     // unopened. True when the file must be left as it is: nothing could be read from
@@ -117,4 +127,6 @@ private:
     ClockGroup<TDClockInfo, TfrmDClock> digital_;
     QList<QPointer<ClockSetupDialog>> dialogs_;
     QTimer positionSave_; // after a move has come to rest
+    std::unique_ptr<CompositorWatch> compositor_;
+    QPointer<QWidget> lastOpened_; // the clock of either kind opened last
 };

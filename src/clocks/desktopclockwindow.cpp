@@ -60,6 +60,14 @@ void DesktopClockWindow::LoadThemes() {
     CheckOnly(clockMenu_->themeItems, ItemWithCaption(clockMenu_->themeItems, theme));
 }
 
+void DesktopClockWindow::SetComposited(bool composited) {
+    composited_ = composited;
+    ShowOpacityTip(*clockMenu_, composited
+                                    ? QString()
+                                    : QStringLiteral("Opacity needs a compositing manager, and "
+                                                     "none is running on this desktop."));
+}
+
 void DesktopClockWindow::UpdateList() {
     emit Changed();
 }

@@ -24,6 +24,10 @@ public:
     TDateTime GetTime() const;
     // Checks the theme item of the current theme.
     void LoadThemes();
+    // Whether a compositing manager blends the window with the desktop; without one the
+    // opacity items say that they need one.
+    virtual void SetComposited(bool composited);
+    bool Composited() const { return composited_; }
 
 signals:
     void Changed();
@@ -66,4 +70,5 @@ private:
     ClockInfo* clockInfo_ = nullptr;
     ClockMenu* clockMenu_ = nullptr;
     QTimer tmrClock;
+    bool composited_ = true;
 };

@@ -1,6 +1,7 @@
 #include "untAnaClock.h"
 
 #include "clockwindow.h"
+#include "facemask.h"
 #include "inifile.h"
 #include "skinfiles.h"
 
@@ -53,6 +54,7 @@ void TfrmAnaClock::SetTheme() {
     clock_.clockrad = AnalogSizeFor(clock_.clockwidth).rad;
     images_ = LoadAnalogImages(programFolder_, clock_.ThemeFile, clock_.clockwidth, skin_);
     setFixedSize(images_.face.size());
+    ApplyShape();
     ApplyLook();
     Draw();
 }
@@ -68,12 +70,26 @@ void TfrmAnaClock::Draw() {
     update();
 }
 
+void TfrmAnaClock::SetComposited(bool composited) {
+    DesktopClockWindow::SetComposited(composited);
+    ApplyShape();
+    update();
+}
+
+void TfrmAnaClock::ApplyShape() {
+    if (Composited())
+        clearMask();
+    else
+        setMask(RegionFromAlpha(images_.face, size()));
+}
+
 void TfrmAnaClock::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(rect(), Qt::transparent);
-    if (StartClock && !frame_.Frame().isNull())
-        painter.drawImage(0, 0, frame_.Frame());
+    if (!StartClock || frame_.Frame().isNull())
+        return;
+    painter.drawImage(0, 0, Composited() ? frame_.Frame() : WithoutTransparency(frame_.Frame()));
 }
 
 void TfrmAnaClock::showEvent(QShowEvent* event) {

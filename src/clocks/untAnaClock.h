@@ -37,6 +37,9 @@ public:
     // and draws.
     void SetTheme();
     void Draw();
+    // Without a compositing manager the window is cut to its face, so the desktop shows
+    // around it rather than black; with one it is blended at its per-pixel alpha.
+    void SetComposited(bool composited) override;
 
     const TAClockInfo& Settings() const { return clock_; }
     const AnalogClockMenu& Menu() const { return menu_; }
@@ -54,6 +57,7 @@ private:
     void SizeItemClick(QAction* item);
     void miHideTimeClick();
     void ApplyLook();
+    void ApplyShape();
 
     TAClockInfo clock_; // the window's own settings; x and y unused
     AnalogSkin skin_;

@@ -9,6 +9,7 @@
 #include "skinfiles.h"
 
 #include <QAction>
+#include <QImageReader>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -19,7 +20,7 @@ TfrmDClock::TfrmDClock(const QString& programFolder)
       lblTime(MakeDigitalLabel(this, DigitalTimeFont(), QRect(1, 31, 138, 22))),
       lblDate(MakeDigitalLabel(this, DigitalDateFont(), QRect(2, 65, 137, 13))),
       menu_(BuildDigitalClockMenu(this)) {
-    imgClock->move(1, 1);
+    imgClock->move(imageTopLeft);
     imgClock->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgClock->lower();
     clock_.AlphaValue = 255;
@@ -32,7 +33,7 @@ TfrmDClock::TfrmDClock(const QString& programFolder)
 void TfrmDClock::Configure(const TDClockInfo& entry) {
     clock_ = entry;
     menu_.miHideDate->setChecked(clock_.HideDate);
-    ConfigureWindow(QSize(140, 80), kDefaultPosition);
+    ConfigureWindow(kNominalSize, kDefaultPosition);
 }
 
 void TfrmDClock::ChangeSettings(const TDClockInfo& entry) {
@@ -55,8 +56,7 @@ bool TfrmDClock::SetClockData() {
     SetLabelColour(lblDate, ColourFromSkinValue(skin.dateColor));
     SetLabelColour(lblCity, ColourFromSkinValue(skin.cityColor));
 
-    const QString path = ExistingSkinFile(DigitalBitmapPath(clock_.ThemeFile, clock_.HideDate),
-                                          DigitalSkinFolder(programFolder_));
+    const QString path = BitmapPath();
     // The clock file may name any path: a pipe or a device there is never opened.
     QPixmap bitmap;
     if (DataFileProblem(path).isEmpty())
@@ -70,9 +70,25 @@ bool TfrmDClock::SetClockData() {
     imgClock->setPixmap(bitmap);
     imgClock->resize(bitmap.size());
     lblDate->setVisible(!clock_.HideDate);
-    const QRect area = imgClock->geometry().united(QRect(0, 0, 140, 79));
-    setFixedSize(area.right() + 1, area.bottom() + 1);
+    setFixedSize(WindowSizeFor(bitmap.size()));
     return true;
+}
+
+QString TfrmDClock::BitmapPath() const {
+    return ExistingSkinFile(DigitalBitmapPath(clock_.ThemeFile, clock_.HideDate),
+                            DigitalSkinFolder(programFolder_));
+}
+
+QSize TfrmDClock::WindowSizeFor(QSize bitmap) {
+    // The labels keep their places over a smaller bitmap.
+    const QRect area = QRect(imageTopLeft, bitmap).united(QRect(0, 0, 140, 79));
+    return {area.right() + 1, area.bottom() + 1};
+}
+
+QSize TfrmDClock::ExpectedSize() const {
+    const QString path = BitmapPath();
+    const QSize bitmap = DataFileProblem(path).isEmpty() ? QImageReader(path).size() : QSize();
+    return WindowSizeFor(bitmap.isValid() ? bitmap : PlainDigitalFace(clock_.HideDate).size());
 }
 
 void TfrmDClock::ReportUnreadableBitmap(const QString& path) {

@@ -21,6 +21,7 @@ public:
     void ChangeSettings(const TDClockInfo& entry);
     // Where a new clock stands, and one saved where no screen shows it.
     static constexpr QPoint kDefaultPosition{192, 124};
+    static constexpr QSize kNominalSize{140, 80};
 
     // The theme's colours and bitmap (the short one while the date is hidden); false
     // when the bitmap could not be opened and the old picture stays.
@@ -28,6 +29,8 @@ public:
     void UpdateClock();
     // Only the bitmap's rectangle is drawn and takes the mouse.
     void SetShape();
+    // The size the window takes when it shows its bitmap, before it is loaded.
+    QSize ExpectedSize() const;
 
     const TDClockInfo& Settings() const { return clock_; }
     const DigitalClockMenu& Menu() const { return menu_; }
@@ -46,6 +49,9 @@ protected:
 private:
     void miHideDateClick();
     void ReportUnreadableBitmap(const QString& path);
+    QString BitmapPath() const;
+    static QSize WindowSizeFor(QSize bitmap);
+    static constexpr QPoint imageTopLeft{1, 1};
 
     TDClockInfo clock_; // the window's own settings; x and y unused
     QLabel* imgClock;

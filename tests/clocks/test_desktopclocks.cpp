@@ -282,7 +282,7 @@ private slots:
         first->LoadAndShow();
         TfrmAnaClock* window = first->AddAnalogClock(Analog("Tokyo, Japan", 193, 124));
         window->move(250, 260);
-        first->AddDigitalClock(DigitalClock(folder_));
+        const QPoint digitalAt = first->AddDigitalClock(DigitalClock(folder_))->pos();
         first->SaveAll();
         first.reset();
 
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(second->AClockList().size(), 1);
         QCOMPARE(second->AClockList()[0]->frmsrc->pos(), QPoint(250, 260));
         QCOMPARE(second->DClockList().size(), 1);
-        QCOMPARE(second->DClockList()[0]->frmsrc->pos(), QPoint(320, 240));
+        QCOMPARE(second->DClockList()[0]->frmsrc->pos(), digitalAt);
     }
 
     void removedAndAddedAgainGoesToTheEnd() {
