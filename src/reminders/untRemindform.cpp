@@ -2,6 +2,7 @@
 
 #include "citypicker.h"
 #include "fixedsize.h"
+#include "timefield.h"
 #include "untRemind.h"
 
 #include <QComboBox>
@@ -124,8 +125,7 @@ QWidget* TfrmRemind::MakeOnePage() {
     dtpDate->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
     dtpDate->setCalendarPopup(true);
     dtpDate->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed); // never cut the long date
-    dtpTime = Named(new QTimeEdit(page), "dtpTime");
-    dtpTime->setDisplayFormat(QStringLiteral("hh:mm AP"));
+    dtpTime = Named(new TimeField(page), "dtpTime");
     cboCity = Named(new QComboBox(page), "cboCity");
     AttachCitySearch(cboCity);
     edMsg = Named(new QPlainTextEdit(page), "edMsg");
