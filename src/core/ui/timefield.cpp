@@ -3,12 +3,18 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <optional>
+
 namespace {
 
 constexpr int kHalfDayHours = 12;
 
-bool IsDigit(const QKeyEvent* event) {
-    return event->text().size() == 1 && event->text().front().isDigit();
+// A plain letter or digit: with Ctrl, Alt or Meta a key is a command, not input.
+std::optional<QChar> TypedCharacter(const QKeyEvent* event) {
+    constexpr auto kCommandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if ((event->modifiers() & kCommandKeys) || event->text().size() != 1)
+        return std::nullopt;
+    return event->text().front();
 }
 
 } // namespace
@@ -19,12 +25,13 @@ TimeField::TimeField(QWidget* parent) : QTimeEdit(parent) {
 }
 
 void TimeField::keyPressEvent(QKeyEvent* event) {
-    if (event->text().size() == 1 && SetHalfOfDay(event->text().front())) {
+    const std::optional<QChar> typed = TypedCharacter(event);
+    if (typed && SetHalfOfDay(*typed)) {
         typing_ = false;
         event->accept();
         return;
     }
-    if (!IsDigit(event)) {
+    if (!typed || !typed->isDigit()) {
         typing_ = false;
         QTimeEdit::keyPressEvent(event);
         return;
@@ -58,8 +65,8 @@ void TimeField::SelectPartAtCursor() {
         setSelectedSection(part);
 }
 
-// The text placed its cursor when the button went down; the part there is selected; a
-// drag that selected text itself is left as it is.
+// A click selects the part under the mouse (the text placed its cursor there when the
+// button went down); text the user selected by dragging is left as it is.
 bool TimeField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
         typing_ = false;
