@@ -39,7 +39,7 @@ QList<FiredReminder> CheckRem(TRemList& reminders, const std::vector<TCityItem>&
             continue;
         reminder.iShown = kReminderFired;
         fired.append({ReminderHeading(FormatRemTime(*due), reminder.RemCity), reminder.RemMsg,
-                      reminder.PlaySound});
+                      reminder.PlaySound, reminder.RemCity});
     }
     return fired;
 }

@@ -13,6 +13,7 @@ struct FiredReminder {
     QString heading; // "It is now 09:05 PM in Tokyo, Japan"
     QString message;
     QString sound; // path of a wave file, or empty
+    QString city;  // as the reminder spells it
 };
 
 // One pass of the reminder check at the machine's local time `nowLocal`. A pending

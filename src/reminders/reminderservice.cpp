@@ -4,8 +4,10 @@
 #include "citytable.h"
 #include "clock.h"
 #include "folders.h"
-#include "remindercheck.h"
+#include "localtime.h"
 #include "reminderfile.h"
+#include "reminderschedule.h"
+#include "remindertext.h"
 #include "savenotice.h"
 #include "untRemShow.h"
 #include "untRemind.h"
@@ -15,12 +17,23 @@
 #include <QFile>
 #include <QMessageBox>
 
-namespace {
+#include <algorithm>
 
-constexpr int kCheckIntervalMs = 10'000;
+namespace {
 
 QString ReminderFilePath() {
     return CityDataFolder() + QStringLiteral("reminders.dat");
+}
+
+// A snoozed reminder comes back with the city's time as it is now in its heading.
+FiredReminder AgainNow(FiredReminder fired) {
+    for (const TCityItem& city : CityTable()) {
+        if (SameCityName(city.name, fired.city)) {
+            fired.heading = ReminderHeading(FormatRemTime(CityLocalTime(city, Now())), fired.city);
+            break;
+        }
+    }
+    return fired;
 }
 
 } // namespace
@@ -28,9 +41,11 @@ QString ReminderFilePath() {
 ReminderService::ReminderService(QWidget* mainWindow)
     : QObject(mainWindow), mainWindow_(mainWindow), tmrRem(this) {
     tmrRem.setObjectName(QStringLiteral("tmrRem"));
-    tmrRem.setInterval(kCheckIntervalMs);
+    tmrRem.setSingleShot(true);
+    // A coarse timer may come up to 5 % of its interval early or late: seconds.
+    tmrRem.setTimerType(Qt::PreciseTimer);
     connect(&tmrRem, &QTimer::timeout, this, &ReminderService::tmrRemTimer);
-    tmrRem.start();
+    tmrRem.start(0); // the minute the program starts in counts too
 }
 
 ReminderService::~ReminderService() {
@@ -94,6 +109,9 @@ void ReminderService::ReportSaveError(const QString& error) {
 void ReminderService::OpenEditor() {
     TfrmRemind editor(reminders_, mainWindow_);
     connect(&editor, &TfrmRemind::RemindersChanged, this, &ReminderService::Save);
+    // A reminder set for the minute that is running comes now, not never.
+    connect(&editor, &TfrmRemind::RemindersChanged, this, &ReminderService::tmrRemTimer,
+            Qt::QueuedConnection);
     // Modal on the main window only, so reminder popups that fire meanwhile can be
     // closed.
     editor.setWindowModality(Qt::WindowModal);
@@ -101,21 +119,51 @@ void ReminderService::OpenEditor() {
 }
 
 void ReminderService::tmrRemTimer() {
-    if (reminders_.isEmpty())
-        return;
-    const QList<FiredReminder> fired = CheckRem(reminders_, CityTable(), Now());
-    if (fired.isEmpty())
-        return;
+    const QList<FiredReminder> snoozes = TakeDueSnoozes();
+    const QList<FiredReminder> fired =
+        reminders_.isEmpty() ? QList<FiredReminder>() : CheckRem(reminders_, CityTable(), Now());
     // On disk as fired before anyone sees them: a kill from here on never fires them
     // again.
-    const QString error = SaveQuietly();
-    for (const FiredReminder& reminder : fired)
+    const QString error = fired.isEmpty() ? QString() : SaveQuietly();
+    for (const FiredReminder& reminder : snoozes + fired)
         ShowPopup(reminder);
-    ReportSaveError(error);
+    if (!fired.isEmpty())
+        ReportSaveError(error);
+    AimNextCheck();
+}
+
+// The next minute's start, or a snoozed reminder's time when that comes first. A timer
+// that wakes a little early finds the minute not yet begun and is aimed again.
+void ReminderService::AimNextCheck() {
+    const TDateTime nowUtc = CurrentClock().NowUtc();
+    long long ms = MsUntilNextMinute(nowUtc);
+    for (const Snoozed& snoozed : snoozed_)
+        ms = std::min(ms, MsUntil(nowUtc, snoozed.dueUtc));
+    tmrRem.start(static_cast<int>(ms));
+}
+
+void ReminderService::Snooze(const FiredReminder& fired) {
+    snoozed_.append({CurrentClock().NowUtc() + kSnoozeTime, fired});
+    AimNextCheck();
+}
+
+QList<FiredReminder> ReminderService::TakeDueSnoozes() {
+    const TDateTime nowUtc = CurrentClock().NowUtc();
+    QList<FiredReminder> due;
+    for (auto it = snoozed_.begin(); it != snoozed_.end();) {
+        if (MsUntil(nowUtc, it->dueUtc) > 0) {
+            ++it;
+            continue;
+        }
+        due.append(AgainNow(it->reminder));
+        it = snoozed_.erase(it);
+    }
+    return due;
 }
 
 void ReminderService::ShowPopup(const FiredReminder& fired) {
     auto* popup = new TfrmRemShow(fired.heading, fired.message, fired.sound);
+    connect(popup, &TfrmRemShow::SnoozeRequested, this, [this, fired] { Snooze(fired); });
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setAttribute(Qt::WA_QuitOnClose, false); // closing the main window still quits
     popups_.removeAll(nullptr);

@@ -48,9 +48,14 @@ TfrmRemShow::TfrmRemShow(const QString& heading, const QString& message, const Q
     btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &TfrmRemShow::btnCloseClick);
+    btnSnooze = new QPushButton(tr("Snooze 5 min"), this);
+    btnSnooze->setObjectName(QStringLiteral("btnSnooze"));
+    btnSnooze->setAutoDefault(false); // Enter closes, as before; snoozing takes a choice
+    connect(btnSnooze, &QPushButton::clicked, this, &TfrmRemShow::btnSnoozeClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(btnSnooze);
     buttons->addWidget(btnClose);
 
     auto* layout = new QVBoxLayout(this);
@@ -112,5 +117,10 @@ void TfrmRemShow::showEvent(QShowEvent* event) {
 }
 
 void TfrmRemShow::btnCloseClick() {
+    close();
+}
+
+void TfrmRemShow::btnSnoozeClick() {
+    emit SnoozeRequested();
     close();
 }

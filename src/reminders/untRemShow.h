@@ -22,15 +22,21 @@ public:
     // hidden or minimised.
     void CentreOn(const QWidget* window);
 
+signals:
+    // "Snooze 5 min": show this reminder again five minutes from now.
+    void SnoozeRequested();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* MakeHeader(const QString& heading);
     void btnCloseClick();
+    void btnSnoozeClick();
 
     QLabel* lblCity = nullptr;
     QPlainTextEdit* lbRem = nullptr;
+    QPushButton* btnSnooze = nullptr;
     QPushButton* btnClose = nullptr;
     QString sPlay;
 };

@@ -6,7 +6,9 @@
 #include "dateformat.h"
 #include "folders.h"
 #include "localtime.h"
+#include "reminderschedule.h"
 #include "remindertext.h"
+#include "soundchoice.h"
 #include "soundplayer.h"
 
 #include <QComboBox>
@@ -14,10 +16,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -90,7 +92,8 @@ void TfrmRemind::FillRow(int row, const TRemInfo& reminder) {
     lvwRem->setItem(row, 0, Cell(FormatDateTime(QStringLiteral("dd mmmm yyyy"), reminder.RemDate)));
     lvwRem->setItem(row, 1, Cell(reminder.RemTime));
     lvwRem->setItem(row, 2, Cell(reminder.RemCity));
-    lvwRem->setItem(row, 3, Cell(OneLine(reminder.RemMsg), reminder.RemMsg));
+    lvwRem->setItem(row, 3, Cell(IsFired(reminder) ? tr("fired") : tr("pending")));
+    lvwRem->setItem(row, 4, Cell(OneLine(reminder.RemMsg), reminder.RemMsg));
 }
 
 void TfrmRemind::btnSetClick() {
@@ -105,21 +108,39 @@ void TfrmRemind::btnSetClick() {
         LoadReminders();
     }
     emit RemindersChanged();
+    // Ready for the next reminder in the same city, most often the user's next one.
+    const int city = cboCity->currentIndex();
     btnClearClick();
+    {
+        const QScopedValueRollback quiet(proposing_, true);
+        cboCity->setCurrentIndex(city);
+    }
+    ProposeMomentIn(city);
 }
 
-// A city chosen for a new reminder proposes its own date: past midnight there, the
-// machine's date would already be yesterday, and the reminder would never come.
 void TfrmRemind::cboCityActivated(int index) {
-    if (mode_ != Mode::Add || index < 0 || std::size_t(index) >= cities_.size())
+    if (mode_ == Mode::Add)
+        ProposeMomentIn(index);
+}
+
+// A city proposes its own date and time, a little ahead: past midnight there the
+// machine's date would already be yesterday, and a reminder for it would never come.
+void TfrmRemind::ProposeMomentIn(int cityIndex) {
+    if (cityIndex < 0 || std::size_t(cityIndex) >= cities_.size())
         return;
-    const CalendarDate date = DecodeDate(CityLocalTime(cities_[std::size_t(index)], Now()));
+    const TDateTime moment =
+        ProposedReminderMoment(CityLocalTime(cities_[std::size_t(cityIndex)], Now()));
+    const CalendarDate date = DecodeDate(moment);
+    const ClockTime time = DecodeTime(moment);
+    const QScopedValueRollback quiet(proposing_, true);
     dtpDate->setDate(QDate(date.year, date.month, date.day));
+    dtpTime->setTime(QTime(time.hour, time.minute));
+    lblPassed->hide();
 }
 
 void TfrmRemind::ShowWhetherPassed() {
     const int index = cboCity->currentIndex();
-    if (index < 0 || std::size_t(index) >= cities_.size()) {
+    if (proposing_ || index < 0 || std::size_t(index) >= cities_.size()) {
         lblPassed->hide();
         return;
     }
@@ -162,7 +183,7 @@ TRemInfo TfrmRemind::ReminderFromInput() const {
     reminder.RemTime = FormatRemTime(time.hour(), time.minute());
     reminder.RemCity = cboCity->itemText(cboCity->currentIndex());
     reminder.RemMsg = edMsg->toPlainText(); // as typed, leading blanks included
-    reminder.PlaySound = edSound->text();
+    reminder.PlaySound = ChosenSound(cboSound);
     reminder.iShown = 0;
     return reminder;
 }
@@ -177,10 +198,11 @@ void TfrmRemind::btnModifyClick() {
         dtpTime->setTime(QTime(time->hour, time->minute));
     cboCity->setCurrentIndex(cboCity->findText(reminder.RemCity, Qt::MatchFixedString));
     edMsg->setPlainText(reminder.RemMsg);
-    edSound->setText(reminder.PlaySound);
+    SelectSound(cboSound, reminder.PlaySound);
     pcRem->setCurrentWidget(tsOne);
     mode_ = Mode::Edit;
     editedIndex_ = row;
+    ShowWhetherPassed(); // the user's own moment: it may have passed meanwhile
 }
 
 void TfrmRemind::lvwRemDblClick() {
@@ -206,11 +228,16 @@ void TfrmRemind::btnClearClick() {
     const TDateTime now = Now();
     const CalendarDate date = DecodeDate(now);
     const ClockTime time = DecodeTime(now);
-    dtpDate->setDate(QDate(date.year, date.month, date.day));
-    dtpTime->setTime(QTime(time.hour, time.minute, time.second));
-    cboCity->setCurrentIndex(cboCity->count() > 0 ? 0 : -1);
+    {
+        const QScopedValueRollback quiet(proposing_, true);
+        dtpDate->setDate(QDate(date.year, date.month, date.day));
+        dtpTime->setTime(QTime(time.hour, time.minute, time.second));
+        cboCity->setCurrentIndex(cboCity->count() > 0 ? 0 : -1);
+    }
+    ProposeMomentIn(cboCity->currentIndex());
+    lblPassed->hide();
     edMsg->clear();
-    edSound->clear();
+    SelectSound(cboSound, DefaultSound());
     mode_ = Mode::Add;
     editedIndex_ = -1;
 }
@@ -219,12 +246,12 @@ void TfrmRemind::btnSoundClick() {
     const QString file = QFileDialog::getOpenFileName(
         this, tr("Open"), ProgramFolder() + QStringLiteral("sounds"), tr("Wave Files (*.wav)"));
     if (!file.isEmpty())
-        edSound->setText(QDir::toNativeSeparators(file));
+        SelectSound(cboSound, QDir::toNativeSeparators(file));
 }
 
 void TfrmRemind::btnPlayClick() {
-    if (!edSound->text().trimmed().isEmpty())
-        PlayWaveFile(edSound->text());
+    if (!ChosenSound(cboSound).trimmed().isEmpty())
+        PlayWaveFile(ChosenSound(cboSound));
 }
 
 void TfrmRemind::btnCancelClick() {

@@ -11,7 +11,6 @@
 class QComboBox;
 class QDateEdit;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -56,6 +55,7 @@ private:
     void btnCancelClick();
 
     void cboCityActivated(int index);
+    void ProposeMomentIn(int cityIndex);
     void ShowWhetherPassed();
     bool InputIsValid();
     TRemInfo ReminderFromInput() const;
@@ -68,6 +68,9 @@ private:
     // The reminder that "&Edit" loaded: "&Set Reminder" writes back into it even when
     // the table's selection has moved since.
     qsizetype editedIndex_ = -1;
+    // The program is filling in the date, time or city: what it proposes is no moment
+    // the user chose, so nothing is said about it having passed.
+    bool proposing_ = false;
 
     QTabWidget* pcRem = nullptr;
     QWidget* tsAll = nullptr;
@@ -79,7 +82,7 @@ private:
     QTimeEdit* dtpTime = nullptr;
     QComboBox* cboCity = nullptr;
     QPlainTextEdit* edMsg = nullptr;
-    QLineEdit* edSound = nullptr;
+    QComboBox* cboSound = nullptr; // the shipped sounds, "No sound", files browsed to
     QPushButton* btnSound = nullptr;
     QPushButton* btnPlay = nullptr;
     QPushButton* btnSet = nullptr;

@@ -2,6 +2,8 @@
 
 #include "citypicker.h"
 #include "fixedsize.h"
+#include "soundchoice.h"
+#include "timefield.h"
 #include "untRemind.h"
 
 #include <QComboBox>
@@ -10,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,10 +23,14 @@
 
 namespace {
 
-constexpr int kClientWidth = 551;
+// Wider than the 551 pixels it was designed with: the status column and a whole long
+// date leave the message room enough.
+constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 369;
 constexpr int kHeaderIconSize = 32;
-constexpr int kColumnWidths[] = {110, 70, 170, 200};
+// "Remind On" and "Status" take the width of their texts; "Message" the rest.
+constexpr int kColumnWidths[] = {110, 70, 170, 60, 200};
+constexpr int kColumnCount = 5;
 
 QPushButton* MakeButton(const QString& caption, const char* name, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -89,10 +94,16 @@ QWidget* TfrmRemind::MakeHeader() {
 
 QWidget* TfrmRemind::MakeAllPage() {
     auto* page = new QWidget;
-    lvwRem = Named(new QTableWidget(0, 4, page), "lvwRem");
-    lvwRem->setHorizontalHeaderLabels({tr("Remind On"), tr("Time"), tr("City"), tr("Message")});
-    for (int column = 0; column < 4; ++column)
+    lvwRem = Named(new QTableWidget(0, kColumnCount, page), "lvwRem");
+    lvwRem->setHorizontalHeaderLabels(
+        {tr("Remind On"), tr("Time"), tr("City"), tr("Status"), tr("Message")});
+    for (int column = 0; column < kColumnCount; ++column)
         lvwRem->setColumnWidth(column, kColumnWidths[column]);
+    // A long month name ("14 December 2026") is never cut.
+    QHeaderView* header = lvwRem->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(4, QHeaderView::Stretch);
     lvwRem->verticalHeader()->hide();
     lvwRem->setShowGrid(true);
     lvwRem->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -124,14 +135,13 @@ QWidget* TfrmRemind::MakeOnePage() {
     dtpDate->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
     dtpDate->setCalendarPopup(true);
     dtpDate->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed); // never cut the long date
-    dtpTime = Named(new QTimeEdit(page), "dtpTime");
-    dtpTime->setDisplayFormat(QStringLiteral("hh:mm AP"));
+    dtpTime = Named(new TimeField(page), "dtpTime");
     cboCity = Named(new QComboBox(page), "cboCity");
     AttachCitySearch(cboCity);
     edMsg = Named(new QPlainTextEdit(page), "edMsg");
     edMsg->setTabChangesFocus(true);
-    edSound = Named(new QLineEdit(page), "edSound");
-    edSound->setReadOnly(true);
+    cboSound = Named(new QComboBox(page), "cboSound");
+    FillSoundChoice(cboSound);
     btnSound = MakeButton(tr("&Browse"), "btnSound", page);
     btnPlay = MakeButton(tr("Play"), "btnPlay", page);
     btnSet = MakeButton(tr("&Set Reminder"), "btnSet", page);
@@ -145,7 +155,7 @@ QWidget* TfrmRemind::MakeOnePage() {
     whenRow->addWidget(new QLabel(tr("When the time is"), page));
     whenRow->addWidget(dtpTime);
     auto* soundRow = new QHBoxLayout;
-    soundRow->addWidget(edSound, 1);
+    soundRow->addWidget(cboSound, 1);
     soundRow->addWidget(btnSound);
     soundRow->addWidget(btnPlay);
 

@@ -99,6 +99,35 @@ private slots:
         QCOMPARE(loaded.reminders, TRemList{reminder});
     }
 
+    // The editor now gives a new reminder a shipped sound unless "No sound" is chosen,
+    // and the list shows whether each one fired: both live in the elements every reader
+    // has known ("remplay" empty for no sound, "remshow"), so older programs read the new
+    // files and the new one reads theirs, with nothing added to the layout.
+    void soundsAndStatesKeepTheLayoutBothWays_data() {
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("no sound, pending") << "" << 0;
+        QTest::newRow("shipped sound, fired") << "/opt/tempora/share/tempora/sounds/bell.wav" << 1;
+        QTest::newRow("Windows path, pending")
+            << R"(C:\Program Files\Tempora\sounds\bell.wav)" << 0;
+        QTest::newRow("own file with blanks, fired") << "/home/me/My Sounds/gong.wav" << 1;
+    }
+    void soundsAndStatesKeepTheLayoutBothWays() {
+        QFETCH(QString, sound);
+        QFETCH(int, shown);
+        TRemInfo reminder = Reminder("Tokyo, Japan", 2026, 12, 14, "09:05 PM", "Call");
+        reminder.PlaySound = sound;
+        reminder.iShown = shown;
+        const QByteArray bytes = FileOf(
+            ReminderLines("14.12.2026", "09:05 PM", "Tokyo, Japan", "Call",
+                          QByteArray::number(shown))
+                .replace("<remplay></remplay>", "<remplay>" + sound.toUtf8() + "</remplay>"));
+        QCOMPARE(RemindersFileText({reminder}), bytes);
+        const ReminderLoadResult loaded = LoadReminders(Write(bytes, "layout.dat"));
+        QVERIFY(loaded.Complete());
+        QCOMPARE(loaded.reminders, TRemList{reminder});
+    }
+
     void markupIsWrittenAsEntities() {
         const QByteArray text =
             RemindersFileText({Reminder("A", 2011, 3, 5, "09:05 PM", "x & <y> z")});

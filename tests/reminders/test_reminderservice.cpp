@@ -1,6 +1,7 @@
 #include "reminderservice.h"
 
 #include "citytable.h"
+#include "dateformat.h"
 #include "datelocale.h"
 #include "fakeclock.h"
 #include "folders.h"
@@ -8,6 +9,7 @@
 #include "reminderfile.h"
 #include "reminderfixtures.h"
 #include "savefailures.h"
+#include "soundchoice.h"
 #include "soundplayer.h"
 #include "untRemShow.h"
 #include "untRemind.h"
@@ -67,6 +69,24 @@ void RecordFileState(const QString&) {
                                                               : onDisk.reminders.first().iShown);
 }
 
+// Lets the check's timer run out again and again against the fake clock, which goes on
+// by the timer's interval less `early` ms each time, until a popup shows; returns the
+// clock's time then. Gives up after ten minutes of the fake clock.
+TDateTime RunTimerUntilAPopup(FakeClock& clock, ReminderService& service, const QTimer& timer,
+                              int early) {
+    const TDateTime giveUp = clock.NowUtc() + 10 * kOneMinute;
+    while (clock.NowUtc() < giveUp) {
+        if (!timer.isActive())
+            return 0;
+        const int wait = std::max(1, timer.interval() - early);
+        clock.SetUtc(clock.NowUtc() + wait * kOneSecond / 1000);
+        service.tmrRemTimer();
+        if (!service.Popups().isEmpty())
+            return clock.NowUtc();
+    }
+    return 0;
+}
+
 // Runs `steps` once the editor is up, then closes it.
 void WhenEditorOpens(std::function<void(TfrmRemind*)> steps) {
     QTimer::singleShot(0, [steps] {
@@ -99,13 +119,98 @@ private slots:
     }
     void cleanup() { SetWavePlayer(nullptr); }
 
-    void checksEveryTenSecondsFromTheStart() {
+    // The first check comes as soon as the program runs, each next one at the start of
+    // a minute.
+    void checksAtOnceThenAtEachMinutesStart() {
+        FakeClock clock(Utc(2011, 3, 5, 0, 59, 47) + 300 * kOneSecond / 1000);
         ReminderService service(&mainWindow_);
-        auto* timer = service.findChild<QTimer*>("tmrRem");
+        QTimer* timer = service.findChild<QTimer*>("tmrRem");
         QVERIFY(timer);
-        QCOMPARE(timer->interval(), 10000);
         QVERIFY(timer->isActive());
-        QVERIFY(!timer->isSingleShot());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+        QCOMPARE(timer->interval(), 0);
+        service.tmrRemTimer();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 12'700);
+    }
+
+    // The timer is played against a fake clock: each time it runs out, the clock has gone
+    // on by its interval (less `early` milliseconds, as a timer may wake a little early).
+    void aReminderComesWithinASecondOfItsMinute_data() {
+        QTest::addColumn<TDateTime>("start");
+        QTest::addColumn<int>("early");
+        const TDateTime ms = kOneSecond / 1000;
+        QTest::newRow("12.7 s before") << Utc(2011, 3, 5, 0, 59, 47) + 300 * ms << 0;
+        QTest::newRow("90 s before") << Utc(2011, 3, 5, 0, 58, 30) << 0;
+        QTest::newRow("1 ms before") << Utc(2011, 3, 5, 0, 59, 59) + 999 * ms << 0;
+        QTest::newRow("waking 3 ms early") << Utc(2011, 3, 5, 0, 58, 59) + 500 * ms << 3;
+        QTest::newRow("on the minute before") << Utc(2011, 3, 5, 0, 59, 0) << 0;
+    }
+    void aReminderComesWithinASecondOfItsMinute() {
+        QFETCH(TDateTime, start);
+        QFETCH(int, early);
+        // 10:00 AM in Tokyo is 01:00 UTC.
+        QVERIFY(SaveReminders(FilePath(), {Reminder("Tokyo, Japan", 2011, 3, 5, "10:00 AM")})
+                    .isEmpty());
+        FakeClock clock(start);
+        ReminderService service(&mainWindow_);
+        service.Load();
+        QTimer* timer = service.findChild<QTimer*>("tmrRem");
+        const TDateTime firedAt = RunTimerUntilAPopup(clock, service, *timer, early);
+        QVERIFY2(firedAt >= Utc(2011, 3, 5, 1, 0, 0) && firedAt <= Utc(2011, 3, 5, 1, 0, 1),
+                 qPrintable(FormatDateTime("hh:nn:ss.zzz", firedAt)));
+        QCOMPARE(Headings(service), QStringList{"It is now 10:00 AM in Tokyo, Japan"});
+    }
+
+    // "Snooze 5 min" shows the reminder again five minutes after it was pressed, with the
+    // city's time then; the reminder itself stays fired.
+    void snoozeShowsItAgainFiveMinutesLater() {
+        QVERIFY(SaveReminders(FilePath(), {Reminder("Tokyo, Japan", 2011, 3, 5, "10:00 AM")})
+                    .isEmpty());
+        FakeClock clock(Utc(2011, 3, 5, 1, 0, 0));
+        ReminderService service(&mainWindow_);
+        service.Load();
+        service.tmrRemTimer();
+        QPointer<TfrmRemShow> popup = service.Popups().first();
+        clock.SetUtc(Utc(2011, 3, 5, 1, 0, 20));
+        popup->findChild<QPushButton*>("btnSnooze")->click();
+        QTRY_VERIFY(popup.isNull());
+        const QByteArray fileAfterSnooze = Read(FilePath());
+
+        QTimer* timer = service.findChild<QTimer*>("tmrRem");
+        const TDateTime shownAgain = RunTimerUntilAPopup(clock, service, *timer, 0);
+        QVERIFY2(shownAgain >= Utc(2011, 3, 5, 1, 5, 20) && shownAgain <= Utc(2011, 3, 5, 1, 5, 21),
+                 qPrintable(FormatDateTime("hh:nn:ss.zzz", shownAgain)));
+        QCOMPARE(Headings(service), QStringList{"It is now 10:05 AM in Tokyo, Japan"});
+        QCOMPARE(service.Popups().first()->Message(), "Call home");
+        QCOMPARE(service.Reminders().first().iShown, 1);
+        QCOMPARE(Read(FilePath()), fileAfterSnooze);
+
+        // Once only: closing it this time ends it.
+        service.Popups().first()->findChild<QPushButton*>("btnClose")->click();
+        clock.SetUtc(Utc(2011, 3, 5, 1, 20, 0));
+        service.tmrRemTimer();
+        QTRY_VERIFY(service.Popups().isEmpty());
+    }
+
+    // The check runs at each minute's start: a reminder set for the minute that is already
+    // running is checked at once, or it would never come.
+    void aReminderSetForTheRunningMinuteComesAtOnce() {
+        SetCityTable({Tokyo()});
+        FakeClock clock(Utc(2011, 3, 5, 1, 0, 30));
+        ReminderService service(&mainWindow_);
+        service.Load();
+        WhenEditorOpens([&service](TfrmRemind* editor) {
+            editor->findChild<QDateEdit*>("dtpDate")->setDate(QDate(2011, 3, 5));
+            editor->findChild<QTimeEdit*>("dtpTime")->setTime(QTime(10, 0));
+            editor->findChild<QComboBox*>("cboCity")->setCurrentIndex(0);
+            editor->findChild<QPlainTextEdit*>("edMsg")->setPlainText("now");
+            editor->findChild<QPushButton*>("btnSet")->click();
+            QTRY_COMPARE(Headings(service), QStringList{"It is now 10:00 AM in Tokyo, Japan"});
+        });
+        service.OpenEditor();
+        SetCityTable(TestCities());
     }
 
     void aMissingFileIsAnEmptyListWithoutMessage() {
@@ -220,7 +325,9 @@ private slots:
         service.OpenEditor();
         const TRemList onDisk = LoadReminders(FilePath()).reminders;
         QCOMPARE(onDisk, service.Reminders());
-        QCOMPARE(onDisk.last(), Reminder("Tokyo, Japan", 2011, 3, 7, "12:15 AM", "three & <more>"));
+        TRemInfo added = Reminder("Tokyo, Japan", 2011, 3, 7, "12:15 AM", "three & <more>");
+        added.PlaySound = DefaultSound();
+        QCOMPARE(onDisk.last(), added);
     }
 
     // The editor is modal on the main window only: a popup that fires meanwhile can be

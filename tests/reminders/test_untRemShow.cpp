@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestRemShow : public QObject {
@@ -38,6 +39,35 @@ private slots:
         QVERIFY(!(popup.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(popup.size(), QSize(468, 169));
         QCOMPARE(popup.minimumSize(), popup.maximumSize());
+    }
+
+    // "Snooze 5 min" beside "Close" asks for the reminder again and closes; "Close" and
+    // Enter only close.
+    void snoozeAsksAgainAndCloses_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("snoozes");
+        QTest::newRow("Snooze 5 min") << "btnSnooze" << 1;
+        QTest::newRow("Close") << "btnClose" << 0;
+        QTest::newRow("Enter") << QString() << 0;
+    }
+    void snoozeAsksAgainAndCloses() {
+        QFETCH(QString, button);
+        QFETCH(int, snoozes);
+        TfrmRemShow popup("h", "m", "");
+        QSignalSpy snoozed(&popup, &TfrmRemShow::SnoozeRequested);
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        auto* snooze = popup.findChild<QPushButton*>("btnSnooze");
+        auto* close = popup.findChild<QPushButton*>("btnClose");
+        QCOMPARE(snooze->text(), "Snooze 5 min");
+        QCOMPARE(snooze->y(), close->y());
+        QVERIFY(snooze->geometry().right() < close->x());
+        if (button.isEmpty())
+            QTest::keyClick(&popup, Qt::Key_Return);
+        else
+            QTest::mouseClick(popup.findChild<QPushButton*>(button), Qt::LeftButton);
+        QVERIFY(!popup.isVisible());
+        QCOMPARE(snoozed.size(), snoozes);
     }
 
     void cityNamesAreNeverMarkup() {

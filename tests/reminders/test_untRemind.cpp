@@ -5,6 +5,7 @@
 #include "folders.h"
 #include "messageboxcatcher.h"
 #include "reminderfixtures.h"
+#include "soundchoice.h"
 #include "soundplayer.h"
 
 #include <QComboBox>
@@ -41,6 +42,9 @@ struct Editor {
     QComboBox* Cities() { return Get<QComboBox>("cboCity"); }
     QPlainTextEdit* Message() { return Get<QPlainTextEdit>("edMsg"); }
     QTabWidget* Pages() { return Get<QTabWidget>("pcRem"); }
+    QComboBox* Sounds() { return Get<QComboBox>("cboSound"); }
+    QString Sound() { return ChosenSound(Sounds()); }
+    void ChooseSound(const QString& path) { SelectSound(Sounds(), path); }
     void Click(const char* button) { Get<QPushButton>(button)->click(); }
     void Enter(int year, int month, int day, QTime time, int city, const QString& message) {
         Get<QDateEdit>("dtpDate")->setDate(QDate(year, month, day));
@@ -60,6 +64,17 @@ struct Editor {
     QSignalSpy changed;
 };
 
+// A city file of cities with their own UTC offsets, in this order.
+QByteArray CitiesWithOffsets(const QList<std::pair<QString, int>>& cities) {
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<citydata>\n";
+    for (const auto& [name, offset] : cities) {
+        text += "<city><name>" + name.toUtf8() + "</name><offset>" + QByteArray::number(offset) +
+                "</offset><lon>0</lon><lat>0</lat><dst>0</dst><weekno>0</weekno><dow>0</dow>"
+                "<month>0</month><weekno1>0</weekno1><dow1>0</dow1><month1>0</month1></city>\n";
+    }
+    return text + "</citydata>\n";
+}
+
 QStringList Messages(const TRemList& list) {
     QStringList messages;
     for (const TRemInfo& reminder : list)
@@ -74,11 +89,11 @@ class TestRemind : public QObject {
 
     QString cityFile_;
 
-    void WriteCityFile() {
+    void WriteCityFile(const QByteArray& text = CityFileText(kCityNames)) {
         QDir().mkpath(CityDataFolder());
         QFile file(cityFile_);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(CityFileText(kCityNames));
+        file.write(text);
     }
 
 private slots:
@@ -91,7 +106,10 @@ private slots:
         SoundRecorder::played.clear();
         SetWavePlayer(&SoundRecorder::Record);
     }
-    void cleanup() { SetWavePlayer(nullptr); }
+    void cleanup() {
+        SetWavePlayer(nullptr);
+        WriteCityFile();
+    }
 
     void opensOnTheAddPageWithNoCityChosen() {
         FakeClock clock(Utc(2011, 3, 5, 21, 5, 30));
@@ -113,16 +131,16 @@ private slots:
         QCOMPARE(editor.Get<QTimeEdit>("dtpTime")->time(), QTime(21, 5, 30));
     }
 
-    void theTableHasFourColumns() {
+    void theTableHasItsColumns() {
         TRemList list;
         Editor editor(list);
         QTableWidget* table = editor.Table();
-        const QList<int> widths{110, 70, 170, 200};
-        const QStringList titles{"Remind On", "Time", "City", "Message"};
-        for (int column = 0; column < 4; ++column) {
+        const QStringList titles{"Remind On", "Time", "City", "Status", "Message"};
+        QCOMPARE(table->columnCount(), titles.size());
+        for (int column = 0; column < titles.size(); ++column)
             QCOMPARE(table->horizontalHeaderItem(column)->text(), titles[column]);
-            QCOMPARE(table->columnWidth(column), widths[column]);
-        }
+        QCOMPARE(table->columnWidth(1), 70);
+        QCOMPARE(table->columnWidth(2), 170);
         QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
     }
@@ -162,7 +180,7 @@ private slots:
         TRemList list{Reminder("Paris, France", 2010, 1, 1, "08:00 AM", "old")};
         Editor editor(list);
         editor.Enter(2011, 3, 5, QTime(21, 5), 0, "first");
-        editor.Get<QLineEdit>("edSound")->setText("/sounds/chime.wav");
+        editor.ChooseSound("/sounds/chime.wav");
         editor.Click("btnSet");
         editor.Enter(2011, 3, 6, QTime(9, 0), 2, "second");
         editor.Click("btnSet");
@@ -171,18 +189,20 @@ private slots:
         TRemInfo first = Reminder("Tokyo, Japan", 2011, 3, 5, "09:05 PM", "first");
         first.PlaySound = "/sounds/chime.wav";
         QCOMPARE(list[1], first);
-        QCOMPARE(list[2], Reminder("Abu Dhabi, UAE", 2011, 3, 6, "09:00 AM", "second"));
+        TRemInfo second = Reminder("Abu Dhabi, UAE", 2011, 3, 6, "09:00 AM", "second");
+        second.PlaySound = DefaultSound(); // the sound chosen for the first was not kept
+        QCOMPARE(list[2], second);
         QCOMPARE(editor.Table()->rowCount(), 3);
         QCOMPARE(editor.Row(1),
-                 (QStringList{"05 March 2011", "09:05 PM", "Tokyo, Japan", "first"}));
+                 (QStringList{"05 March 2011", "09:05 PM", "Tokyo, Japan", "pending", "first"}));
         QCOMPARE(editor.Row(2),
-                 (QStringList{"06 March 2011", "09:00 AM", "Abu Dhabi, UAE", "second"}));
+                 (QStringList{"06 March 2011", "09:00 AM", "Abu Dhabi, UAE", "pending", "second"}));
         QCOMPARE(editor.changed.size(), 2);
 
-        // ready for the next one, on the same page
-        QCOMPARE(editor.Cities()->currentIndex(), 0);
+        // ready for the next one in the same city, on the same page
+        QCOMPARE(editor.Cities()->currentIndex(), 2);
         QVERIFY(editor.Message()->toPlainText().isEmpty());
-        QVERIFY(editor.Get<QLineEdit>("edSound")->text().isEmpty());
+        QCOMPARE(editor.Sound(), DefaultSound());
         QCOMPARE(editor.Get<QDateEdit>("dtpDate")->date(), QDate(2020, 1, 1));
         QCOMPARE(editor.Pages()->currentWidget()->objectName(), "tsOne");
     }
@@ -220,7 +240,7 @@ private slots:
         QCOMPARE(editor.Get<QTimeEdit>("dtpTime")->time(), QTime(13, 5));
         QCOMPARE(editor.Cities()->currentText(), "Paris, France");
         QCOMPARE(editor.Message()->toPlainText(), "lunch");
-        QCOMPARE(editor.Get<QLineEdit>("edSound")->text(), "/sounds/bell.wav");
+        QCOMPARE(editor.Sound(), "/sounds/bell.wav");
 
         editor.Click("btnSet");
         fired.iShown = 0;
@@ -240,8 +260,9 @@ private slots:
         editor.Get<QTimeEdit>("dtpTime")->setTime(QTime(7, 30));
         editor.Click("btnSet");
         QCOMPARE(editor.Row(0),
-                 (QStringList{"04 March 2011", "07:30 AM", "Tokyo, Japan", "changed"}));
-        QCOMPARE(editor.Row(1), (QStringList{"05 March 2011", "01:05 PM", "Paris, France", "two"}));
+                 (QStringList{"04 March 2011", "07:30 AM", "Tokyo, Japan", "pending", "changed"}));
+        QCOMPARE(editor.Row(1),
+                 (QStringList{"05 March 2011", "01:05 PM", "Paris, France", "pending", "two"}));
     }
 
     void editingFindsTheCityInAnyCase() {
@@ -373,14 +394,15 @@ private slots:
     void playPlaysTheChosenSound() {
         TRemList list;
         Editor editor(list);
+        editor.ChooseSound("");
         editor.Click("btnPlay");
-        editor.Get<QLineEdit>("edSound")->setText("  ");
+        editor.ChooseSound("  ");
         editor.Click("btnPlay");
         QVERIFY(SoundRecorder::played.isEmpty());
-        editor.Get<QLineEdit>("edSound")->setText("/sounds/chime.wav");
+        editor.ChooseSound("/sounds/chime.wav");
         editor.Click("btnPlay");
         QCOMPARE(SoundRecorder::played, QStringList{"/sounds/chime.wav"});
-        QVERIFY(editor.Get<QLineEdit>("edSound")->isReadOnly());
+        QVERIFY(!editor.Sounds()->isEditable()); // chosen, never typed
     }
 
     void closeAndEscapeCancel_data() {
@@ -451,6 +473,159 @@ private slots:
         emit editor.Cities()->activated(0);
         QCOMPARE(editor.Get<QDateEdit>("dtpDate")->date(), QDate(2011, 3, 5));
         WriteCityFile();
+    }
+
+    // Auckland, first in the file, is twelve hours ahead: the machine's 13:30 on 5 March
+    // has long passed there. Setting a reminder in Paris must neither jump to Auckland
+    // nor warn about a moment nobody chose.
+    void setKeepsTheCityAndWarnsAboutNothingUnchosen() {
+        WriteCityFile(CitiesWithOffsets({{"Auckland, New Zealand", 12}, {"Paris, France", 0}}));
+        FakeClock clock(Utc(2011, 3, 5, 13, 30, 20));
+        TRemList list;
+        Editor editor(list);
+        auto* passed = editor.Get<QLabel>("lblPassed");
+        editor.Cities()->setCurrentIndex(1);
+        emit editor.Cities()->activated(1);
+        editor.Message()->setPlainText("call");
+        editor.Click("btnSet");
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().RemCity, "Paris, France");
+        QCOMPARE(editor.Cities()->currentText(), "Paris, France");
+        QVERIFY(!passed->isVisibleTo(&editor.form));
+        QCOMPARE(editor.Get<QDateEdit>("dtpDate")->date(), QDate(2011, 3, 5));
+        QCOMPARE(editor.Get<QTimeEdit>("dtpTime")->time(), QTime(13, 35));
+        // Nor after "Clear Contents", which goes back to the first city.
+        editor.Click("btnClear");
+        QCOMPARE(editor.Cities()->currentIndex(), 0);
+        QVERIFY(!passed->isVisibleTo(&editor.form));
+        QCOMPARE(editor.Get<QDateEdit>("dtpDate")->date(), QDate(2011, 3, 6));
+        QCOMPARE(editor.Get<QTimeEdit>("dtpTime")->time(), QTime(1, 35));
+    }
+
+    void pickingACityProposesItsTimeRoundedUp_data() {
+        QTest::addColumn<TDateTime>("utc");
+        QTest::addColumn<int>("city");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("10:52:10") << Utc(2011, 3, 5, 10, 52, 10) << 0 << QDate(2011, 3, 5)
+                                  << QTime(10, 55);
+        QTest::newRow("on a mark: the next one")
+            << Utc(2011, 3, 5, 10, 50) << 0 << QDate(2011, 3, 5) << QTime(10, 55);
+        QTest::newRow("just past :55, next hour")
+            << Utc(2011, 3, 5, 10, 55, 1) << 0 << QDate(2011, 3, 5) << QTime(11, 0);
+        QTest::newRow("23:57, next day")
+            << Utc(2011, 3, 5, 23, 57, 30) << 0 << QDate(2011, 3, 6) << QTime(0, 0);
+        QTest::newRow("last of February, next month")
+            << Utc(2011, 2, 28, 23, 59, 59) << 0 << QDate(2011, 3, 1) << QTime(0, 0);
+        QTest::newRow("the city's own time and date")
+            << Utc(2011, 3, 5, 13, 31) << 1 << QDate(2011, 3, 6) << QTime(1, 35);
+        QTest::newRow("a city behind the machine")
+            << Utc(2011, 3, 5, 2, 7) << 2 << QDate(2011, 3, 4) << QTime(21, 10);
+    }
+    void pickingACityProposesItsTimeRoundedUp() {
+        QFETCH(TDateTime, utc);
+        QFETCH(int, city);
+        QFETCH(QDate, date);
+        QFETCH(QTime, time);
+        WriteCityFile(CitiesWithOffsets(
+            {{"Paris, France", 0}, {"Auckland, New Zealand", 12}, {"Lima, Peru", -5}}));
+        FakeClock clock(utc);
+        TRemList list;
+        Editor editor(list);
+        editor.Cities()->setCurrentIndex(city);
+        emit editor.Cities()->activated(city);
+        QCOMPARE(editor.Get<QDateEdit>("dtpDate")->date(), date);
+        QCOMPARE(editor.Get<QTimeEdit>("dtpTime")->time(), time);
+        QVERIFY(!editor.Get<QLabel>("lblPassed")->isVisibleTo(&editor.form));
+    }
+
+    // While a reminder is being edited, its time is the user's: picking another city
+    // keeps it.
+    void pickingACityKeepsTheTimeOfAnEditedReminder() {
+        FakeClock clock(Utc(2011, 3, 5, 10, 52));
+        TRemList list{Reminder("Tokyo, Japan", 2011, 3, 9, "09:05 PM", "one")};
+        Editor editor(list);
+        editor.Select(0);
+        editor.Click("btnModify");
+        editor.Cities()->setCurrentIndex(1);
+        emit editor.Cities()->activated(1);
+        QCOMPARE(editor.Get<QDateEdit>("dtpDate")->date(), QDate(2011, 3, 9));
+        QCOMPARE(editor.Get<QTimeEdit>("dtpTime")->time(), QTime(21, 5));
+    }
+
+    void theStatusColumnSaysFiredOrPending() {
+        TRemInfo fired = Reminder("Paris, France", 2011, 3, 5, "01:05 PM", "lunch");
+        fired.iShown = 1;
+        TRemInfo odd = Reminder("Tokyo, Japan", 2011, 3, 6, "01:05 PM", "odd");
+        odd.iShown = 7; // only 1 counts as fired
+        TRemList list{fired, Reminder("Tokyo, Japan", 2011, 3, 6, "01:05 PM", "dinner"), odd};
+        Editor editor(list);
+        QCOMPARE(editor.Row(0)[3], "fired");
+        QCOMPARE(editor.Row(1)[3], "pending");
+        QCOMPARE(editor.Row(2)[3], "pending");
+        editor.Select(0);
+        editor.Click("btnModify");
+        editor.Click("btnSet");
+        QCOMPARE(editor.Row(0)[3], "pending");
+    }
+
+    // The longest month name in a wide date: the whole text fits its column.
+    void theDateColumnShowsTheWholeDate() {
+        TRemList list{Reminder("Paris, France", 2026, 9, 28, "01:05 PM", "a"),
+                      Reminder("Paris, France", 2026, 12, 14, "01:05 PM", "b")};
+        Editor editor(list);
+        QVERIFY(QTest::qWaitForWindowExposed(&editor.form));
+        editor.Pages()->setCurrentIndex(0);
+        QTableWidget* table = editor.Table();
+        for (int row = 0; row < 2; ++row) {
+            const QString date = table->item(row, 0)->text();
+            const int needed = table->fontMetrics().horizontalAdvance(date);
+            QVERIFY2(table->columnWidth(0) > needed, qPrintable(QString("%1 needs %2 px, has %3")
+                                                                    .arg(date)
+                                                                    .arg(needed)
+                                                                    .arg(table->columnWidth(0))));
+        }
+        QCOMPARE(table->item(0, 0)->text(), "28 September 2026");
+        // The table's columns fit it: no sideways scrolling to find the message.
+        const int columns = table->horizontalHeader()->length();
+        QVERIFY2(columns <= table->viewport()->width(),
+                 qPrintable(QString("%1 > %2").arg(columns).arg(table->viewport()->width())));
+    }
+
+    // A new reminder plays the first shipped sound unless "No sound" is chosen; an old
+    // reminder without sound stays silent when edited.
+    void aNewReminderHasTheDefaultSoundUnlessNoSoundIsChosen() {
+        TRemList list{Reminder("Tokyo, Japan", 2011, 3, 9, "09:05 PM", "silent")};
+        Editor editor(list);
+        QVERIFY(editor.Sound().endsWith(QDir::toNativeSeparators("sounds/bell.wav")));
+        QVERIFY(QFile::exists(editor.Sound()));
+        editor.Enter(2011, 3, 5, QTime(21, 5), 0, "with sound");
+        editor.Click("btnSet");
+        QCOMPARE(list[1].PlaySound, editor.Sound());
+        QVERIFY(!list[1].PlaySound.isEmpty());
+
+        const int none = editor.Sounds()->findText("No sound");
+        QVERIFY(none >= 0);
+        editor.Enter(2011, 3, 5, QTime(21, 10), 0, "without");
+        editor.Sounds()->setCurrentIndex(none);
+        editor.Click("btnSet");
+        QCOMPARE(list[2].PlaySound, QString());
+
+        editor.Select(0);
+        editor.Click("btnModify");
+        QCOMPARE(editor.Sounds()->currentText(), "No sound");
+        editor.Click("btnSet");
+        QCOMPARE(list[0].PlaySound, QString());
+        // A file of the user's own stays as it was.
+        list.append(Reminder("Tokyo, Japan", 2011, 3, 9, "09:05 PM", "own"));
+        list.last().PlaySound = "/home/me/gong.wav";
+        editor.form.hide();
+        editor.form.show();
+        editor.Select(3);
+        editor.Click("btnModify");
+        QCOMPARE(editor.Sounds()->currentText(), "gong.wav");
+        editor.Click("btnSet");
+        QCOMPARE(list[3].PlaySound, "/home/me/gong.wav");
     }
 };
 

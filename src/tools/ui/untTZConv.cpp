@@ -5,6 +5,7 @@
 #include "citypicker.h"
 #include "citytable.h"
 #include "clock.h"
+#include "timefield.h"
 #include "toolheader.h"
 #include "tzconvert.h"
 
@@ -63,8 +64,8 @@ void TfrmTZConv::BuildControls() {
 
     dtpDate = new QDateEdit(Today(), this);
     dtpDate->setCalendarPopup(true);
-    dtpTime = new QTimeEdit(CurrentTimeOfDay(), this);
-    dtpTime->setDisplayFormat(QStringLiteral("hh:mm AP"));
+    dtpTime = new TimeField(this);
+    dtpTime->setTime(CurrentTimeOfDay());
     cbFrom = MakeCityList(this);
     cbTo = MakeCityList(this);
     edTime = new QLineEdit(this);
