@@ -1,6 +1,7 @@
 #include "clocktestsupport.h"
 
 #include "analogskin.h"
+#include "clockfiles.h"
 #include "digitalskin.h"
 
 MessageCatcher::MessageCatcher() {
@@ -59,4 +60,18 @@ int FirstRowWith(const QImage& image, const QRect& area, const std::function<boo
         }
     }
     return -1;
+}
+
+QString SaveAnalogClocks(const QString& file, QList<TAClockInfo> clocks) {
+    QList<TAClockInfo*> list;
+    for (TAClockInfo& clock : clocks)
+        list.append(&clock);
+    return SaveAClockList(file, list);
+}
+
+QString SaveDigitalClocks(const QString& file, QList<TDClockInfo> clocks) {
+    QList<TDClockInfo*> list;
+    for (TDClockInfo& clock : clocks)
+        list.append(&clock);
+    return SaveDClockList(file, list);
 }

@@ -31,6 +31,10 @@ TAClockInfo AnalogClock(const QString& programFolder, const QString& theme = "Bl
                         int width = 200);
 TDClockInfo DigitalClock(const QString& programFolder, const QString& theme = "Sky Blue");
 
+// Writes these clocks as the clock file `file`; empty when it worked, else why not.
+QString SaveAnalogClocks(const QString& file, QList<TAClockInfo> clocks);
+QString SaveDigitalClocks(const QString& file, QList<TDClockInfo> clocks);
+
 // Colours compare within a small tolerance (smooth drawing mixes edges).
 bool Near(QColor a, QColor b, int tolerance = 8);
 // The first row from the top with a pixel for which `ink` holds, -1 when none.

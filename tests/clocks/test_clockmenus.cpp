@@ -119,16 +119,10 @@ private:
     QString DFile() const { return DClockFilePath(data_); }
 
     void WriteAnalog(QList<TAClockInfo> clocks) {
-        QList<TAClockInfo*> list;
-        for (TAClockInfo& clock : clocks)
-            list.append(&clock);
-        QCOMPARE(SaveAClockList(AFile(), list), QString());
+        QCOMPARE(SaveAnalogClocks(AFile(), std::move(clocks)), QString());
     }
     void WriteDigital(QList<TDClockInfo> clocks) {
-        QList<TDClockInfo*> list;
-        for (TDClockInfo& clock : clocks)
-            list.append(&clock);
-        QCOMPARE(SaveDClockList(DFile(), list), QString());
+        QCOMPARE(SaveDigitalClocks(DFile(), std::move(clocks)), QString());
     }
     void LoadClocks() {
         clocks_ = std::make_unique<DesktopClocks>(nullptr, ClockFolders{data_, folder_});
