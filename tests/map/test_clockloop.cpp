@@ -155,6 +155,86 @@ private slots:
         QCOMPARE(host.draws, 0);
     }
 
+    // What a run of ticks at these times serves, whatever seconds the timer hit.
+    void ticksServeWhatFellDue_data() {
+        QTest::addColumn<QList<double>>("ticks");
+        QTest::addColumn<int>("passes");
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<int>("wallpapers");
+        QTest::newRow("second 0 skipped: drawn at second 1")
+            << QList<double>{At(10, 6, 58), At(10, 6, 59), At(10, 7, 1)} << 0 << 1 << 0;
+        QTest::newRow("second 50 skipped: shaded at 51")
+            << QList<double>{At(10, 10, 49), At(10, 10, 51)} << 1 << 0 << 0;
+        QTest::newRow("second 2 skipped: wallpaper at 3")
+            << QList<double>{At(10, 7, 1), At(10, 7, 3)} << 0 << 0 << 1;
+        QTest::newRow("a late tick still draws its minute")
+            << QList<double>{At(10, 6, 57), At(10, 7, 9)} << 0 << 1 << 1;
+        QTest::newRow("a doubled second serves once")
+            << QList<double>{At(10, 5, 50), At(10, 5, 50), At(10, 6, 0), At(10, 6, 0)} << 1 << 1
+            << 0;
+        QTest::newRow("an hour forward shades and draws at once")
+            << QList<double>{At(10, 6, 10), At(11, 6, 10)} << 1 << 1 << 1;
+        QTest::newRow("an hour back shades and draws at once")
+            << QList<double>{At(10, 6, 10), At(9, 6, 10)} << 1 << 1 << 1;
+        QTest::newRow("two seconds back is no jump")
+            << QList<double>{At(10, 6, 10), At(10, 6, 8)} << 0 << 0 << 0;
+        QTest::newRow("three seconds back is one")
+            << QList<double>{At(10, 6, 10), At(10, 6, 7)} << 1 << 1 << 1;
+    }
+    void ticksServeWhatFellDue() {
+        QFETCH(QList<double>, ticks);
+        QFETCH(int, passes);
+        QFETCH(int, draws);
+        QFETCH(int, wallpapers);
+        RecordingHost host;
+        host.ready = true;
+        host.wallpaper = true;
+        ClockLoop loop;
+        for (const double tick : ticks) {
+            const FakeClock clock(tick);
+            loop.Tick(host, Now());
+        }
+        QCOMPARE(host.passes, passes);
+        QCOMPARE(host.draws, draws);
+        QCOMPARE(host.wallpapers, wallpapers);
+    }
+
+    // Ticking every second for an hour: one draw a minute, one pass every five.
+    void anHourOfTicks() {
+        RecordingHost host;
+        host.ready = true;
+        ClockLoop loop;
+        for (int s = 0; s < 3600; ++s) {
+            const FakeClock clock(At(10, 0, 30) + s / 86400.0);
+            loop.Tick(host, Now());
+        }
+        QCOMPARE(host.draws, 60);
+        QCOMPARE(host.passes, 12);
+    }
+
+    // Back from ten minutes minimised, the map is shaded and drawn on the first tick.
+    void restoredWindowCatchesUp() {
+        RecordingHost host;
+        host.ready = true;
+        ClockLoop loop;
+        {
+            const FakeClock clock(At(10, 5, 50));
+            loop.Tick(host, Now());
+        }
+        host.minimised = true;
+        for (int s = 1; s < 600; ++s) {
+            const FakeClock clock(At(10, 5, 50) + s / 86400.0);
+            loop.Tick(host, Now());
+        }
+        QCOMPARE(host.passes, 1);
+        QCOMPARE(host.draws, 0);
+        host.minimised = false;
+        const FakeClock clock(At(10, 15, 50));
+        loop.Tick(host, Now());
+        QCOMPARE(host.passes, 2);
+        QCOMPARE(host.draws, 1);
+    }
+
     // The tray shows the local time and date, or UTC's when the window shows UTC.
     void trayText_data() {
         QTest::addColumn<bool>("showUtc");
