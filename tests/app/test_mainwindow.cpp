@@ -140,6 +140,39 @@ private slots:
                 !window_->Scene().Loop().RedrawRequested);
     }
 
+    // The window keeps the options of its menus, the scene the ones it draws with: what a
+    // map command changes reaches the scene at once, and the map at the next tick.
+    void mapCommandsReachTheMap() {
+        Start();
+        FakeClock clock(EncodeDate(2026, 3, 5) + EncodeTime(10, 6, 17));
+        window_->show();
+        window_->Scene().TimerTimer();
+        const QImage before = window_->Display()->pixmap().toImage();
+        const auto trigger = [this](const QString& command) {
+            for (QAction* a : window_->findChildren<QAction*>())
+                if (a->text() == command)
+                    return a->trigger();
+            QFAIL(qPrintable(command));
+        };
+        const MapViewOptions& drawn = window_->Scene().ViewOptions();
+        trigger("Show Day-night Shading");
+        QVERIFY(!drawn.shading);
+        QVERIFY(!window_->Scene().Renderer().Shading());
+        trigger("Centered on America");
+        QCOMPARE(drawn.view, MapView::America);
+        QCOMPARE(window_->Scene().Renderer().View(), MapView::America);
+        trigger("Show Date Line");
+        QVERIFY(drawn.dateLine);
+        trigger("Show Date on Map");
+        QVERIFY(drawn.showDate);
+        trigger("24 HRS");
+        QCOMPARE(drawn.mapTimeFormat, QString("HH:mm"));
+        trigger("Right Align");
+        QCOMPARE(drawn.dateAlignment, 1);
+        window_->Scene().TimerTimer();
+        QVERIFY(window_->Display()->pixmap().toImage() != before);
+    }
+
     // A fixed-size window: the size of its map, which neither the user nor a window
     // manager's maximise can change.
     void theWindowKeepsTheSizeOfItsMap() {
