@@ -4,7 +4,6 @@
 
 #include "desktopclocks.h"
 #include "dialcodefile.h"
-#include "earlyshading.h"
 #include "folders.h"
 #include "hotkeys.h"
 #include "mapsettings.h"
@@ -31,9 +30,7 @@
 #include <QVBoxLayout>
 
 TWorldClock::TWorldClock()
-    : renderer_(ProgramFolder() + QStringLiteral("day.jpg"),
-                ProgramFolder() + QStringLiteral("night.jpg")),
-      hotKeys_(MakeHotKeyService()), wallpaperService_(MakeWallpaperService()),
+    : hotKeys_(MakeHotKeyService()), wallpaperService_(MakeWallpaperService()),
       wallpaper_(std::make_unique<::WallpaperMode>(*wallpaperService_)) {
     setObjectName(QStringLiteral("TWorldClock"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -77,9 +74,8 @@ void TWorldClock::BuildWindow() {
     lblLoading_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     lblLoading_->adjustSize();
 
-    timer_ = new QTimer(this);
-    timer_->setInterval(1000);
-    connect(timer_, &QTimer::timeout, this, &TWorldClock::TimerTimer);
+    scene_ = new MapScene(this);
+    ConnectScene();
 
     tray_ = new TrayIcon(actions_.PopupMenu, this);
     connect(tray_, &TrayIcon::ToggleWindow, this, [this] { btnMinimizeClick(true); });
@@ -165,8 +161,6 @@ void TWorldClock::OnOptionsLoaded() {
     actions_.miShowDate->setChecked(o.showDate);
     showTips_ = o.showTips;
     actions_.miShowTips->setChecked(o.showTips);
-    renderer_.SetView(options_.view);
-    renderer_.SetShading(o.shading);
     for (QAction* action : {actions_.miShading, actions_.pmShading})
         action->setChecked(o.shading);
     actions_.miDateLine->setChecked(o.dateLine);
@@ -180,6 +174,8 @@ void TWorldClock::OnOptionsLoaded() {
     wallpaper_->SettingsInitialised();
     options_.dateAlignment = wallpaper_->DateAlignment();
     SyncWallpaperMenu();
+    scene_->UseOptions(o);
+    ShowOptionsOnMap();
 }
 
 void TWorldClock::OnOptionsApplied() {
@@ -188,6 +184,7 @@ void TWorldClock::OnOptionsApplied() {
     startMinimised_ = o.startMinimized;
     showPopup_ = o.showPopup;
     tray_->SetBalloonMode(o.balloon);
+    ShowOptionsOnMap();
 }
 
 void TWorldClock::showEvent(QShowEvent* event) {
@@ -195,14 +192,13 @@ void TWorldClock::showEvent(QShowEvent* event) {
     if (shown_)
         return;
     shown_ = true;
-    loop_.WallpaperRequested = wallpaper_->On(); // a wallpaper left on is rewritten at once
+    scene_->Loop().WallpaperRequested =
+        wallpaper_->On(); // a wallpaper left on is rewritten at once
     // With one monitor the window starts centred on it, else on the stored one.
     SwitchMonitor(QGuiApplication::screens().size() >= 2 ? ReadSetting(Settings::CurMonitor) : 0);
-    loop_.RebuildRequested = true;
-    loop_.RedrawRequested = true;
-    timer_->start();
+    scene_->Start();
     // The first tick at once, not a second later: the window comes up with its map.
-    QTimer::singleShot(0, this, &TWorldClock::TimerTimer);
+    QTimer::singleShot(0, scene_, &MapScene::TimerTimer);
 }
 
 void TWorldClock::closeEvent(QCloseEvent* event) {
@@ -212,7 +208,7 @@ void TWorldClock::closeEvent(QCloseEvent* event) {
             btnMinimizeClick();
         return;
     }
-    timer_->stop();
+    scene_->Stop();
     wallpaper_->MainWindowClosing();
     WriteSetting(Settings::WindowPosition, this);
     WriteFlag(Settings::Minimized, startMinimised_);
@@ -226,7 +222,7 @@ void TWorldClock::ExitProgram() {
     tray_->CancelBalloon();
     if (settings_)
         settings_->UncheckCloseToTray();
-    timer_->stop();
+    scene_->Stop();
     close();
     // Whatever window refused to close with it (a message with no way to dismiss it), the
     // program ends: it must not run on with its main window and tray icon gone.

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "clockloop.h"
 #include "mainactions.h"
-#include "mapview.h"
-#include "shading.h"
+#include "mapscene.h"
 #include "wcsettings.h"
 
 #include <QElapsedTimer>
@@ -13,17 +11,15 @@
 #include <memory>
 
 class QLabel;
-class QTimer;
 class TrayIcon;
 class ReminderService;
 class DesktopClocks;
-class EarlyShading;
 class WallpaperMode;
 class WallpaperService;
 
-// The main window: the tool bar over the live world map, the menus, and the one-second
-// clock loop that shades, draws and updates the tray.
-class TWorldClock : public QMainWindow, public ClockLoopHost, public SettingsHost {
+// The main window: the tool bar over the live world map, and the menus. It shows the map
+// scene and does the scene's duties of the program: the wallpaper and the tray.
+class TWorldClock : public QMainWindow, public SettingsHost {
     Q_OBJECT
 public:
     static inline const QString kTitle = QStringLiteral("Lumeno Ruriv Avivo Pro");
@@ -35,38 +31,21 @@ public:
 
     // The settings component is created after the window and brings the options in.
     void SetSettings(TWCSettings* settings);
-    // The map images decoded meanwhile on a thread of their own; the first pass takes them.
-    void SetEarlyShading(std::unique_ptr<EarlyShading> early);
-
-    // The clock loop's tick (public: tests drive it with an injected clock).
-    void TimerTimer();
     void btnMinimizeClick(bool fromTray = false);
     // "E&xit", and a logout, `kill` or Ctrl+C: closes for real, whatever "Minimize to
     // system tray when Closed" says, and ends the program even with a dialog open.
     void ExitProgram();
 
-    ClockLoop& Loop() { return loop_; }
+    MapScene& Scene() { return *scene_; }
     const MainActions& Actions() const { return actions_; }
-    const Raster& View() const { return view_; }
     QLabel* Display() const { return display_; }
     QLabel* LoadingLabel() const { return lblLoading_; }
-    int MapWidth() const { return view_.Width(); }
+    int MapWidth() const { return scene_->MapSize().width(); }
     bool StartMinimised() const { return startMinimised_; }
+    // Minimised, or hidden to the tray.
+    bool IsMinimised() const;
     // The tooltip the map shows for a pointer at (x, y), empty for none.
     QString MapTipText(int x, int y) const;
-
-    // ClockLoopHost
-    bool IsMinimised() const override;
-    bool WallpaperMode() const override;
-    bool ShowUtc() const override;
-    bool ShowTimes() const override;
-    bool RendererBusy() const override;
-    bool MapReady() const override;
-    void FirstTick() override;
-    void RunShadingPass(TDateTime tickNow) override;
-    void DrawView(TDateTime tickNow) override;
-    void WriteWallpaper(TDateTime tickNow) override;
-    void UpdateTray(TDateTime tickNow, const QString& shortTime, const QString& longDate) override;
 
     // SettingsHost
     void DoWindowSize(int sizeIndex) override;
@@ -86,6 +65,10 @@ protected:
 private:
     void FormCreate();
     void BuildWindow();
+    void ConnectScene();
+    // The window's map options and fonts, for the scene to draw with.
+    void ShowOptionsOnMap();
+    void WriteWallpaper(TDateTime tickNow);
     void ConnectCommands();
     void ConnectMapCommands();
     void ConnectClockCommands();
@@ -125,10 +108,7 @@ private:
     void OpenHelp();
     bool ShowMapTip(const QPoint& pos, const QPoint& globalPos);
 
-    ShadedMapRenderer renderer_;
-    std::unique_ptr<EarlyShading> early_;
-    Raster view_;
-    ClockLoop loop_;
+    MapScene* scene_ = nullptr;
     MainActions actions_;
     TWCSettings* settings_ = nullptr;
     std::unique_ptr<HotKeyService> hotKeys_;
@@ -141,7 +121,6 @@ private:
     QWidget* toolBar_ = nullptr;
     QLabel* display_ = nullptr;
     QLabel* lblLoading_ = nullptr;
-    QTimer* timer_ = nullptr;
     QElapsedTimer tipRenewed_;
 
     MapViewOptions options_;
@@ -150,7 +129,6 @@ private:
     bool showTimes_ = true;
     bool showPopup_ = false;
     bool startMinimised_ = false;
-    bool mapReady_ = false;
     bool sessionEnding_ = false;
     bool shown_ = false;
     int theme_ = 1;

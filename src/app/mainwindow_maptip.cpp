@@ -17,7 +17,7 @@ QString TWorldClock::MapTipText(int x, int y) const {
     const auto found = NearestCity(position, CityTable());
     if (!found)
         return {};
-    QString text = MouseTipText(CityTable()[*found], loop_.TickNow());
+    QString text = MouseTipText(CityTable()[*found], scene_->Loop().TickNow());
     return text.replace(QChar(13), QChar(u'\n'));
 }
 

@@ -107,6 +107,7 @@ void TWorldClock::ConnectMapCommands() {
         connect(a.miDateAlign[i], &QAction::triggered, this, [this, i] {
             wallpaper_->SetDateAlignment(static_cast<int>(i));
             options_.dateAlignment = static_cast<int>(i);
+            ShowOptionsOnMap();
             WallpaperOptionChanged(true);
         });
 }
@@ -133,9 +134,9 @@ void TWorldClock::SyncWallpaperMenu() {
 void TWorldClock::WallpaperOptionChanged(bool rebuild) {
     SyncWallpaperMenu();
     wallpaper_->NoteSettingsChanged();
-    loop_.WallpaperRequested = true;
+    scene_->Loop().WallpaperRequested = true;
     if (rebuild)
-        loop_.RebuildRequested = true;
+        scene_->Loop().RebuildRequested = true;
 }
 
 void TWorldClock::ConnectClockCommands() {
@@ -157,7 +158,6 @@ void TWorldClock::ConnectClockCommands() {
 
 void TWorldClock::ToggleShading() {
     options_.shading = !options_.shading;
-    renderer_.SetShading(options_.shading);
     for (QAction* action : {actions_.miShading, actions_.pmShading})
         action->setChecked(options_.shading);
     WriteFlag(Settings::ShowShadow, options_.shading);
@@ -166,7 +166,6 @@ void TWorldClock::ToggleShading() {
 
 void TWorldClock::SetMapView(int view) {
     options_.view = MapViewFromSetting(view);
-    renderer_.SetView(options_.view);
     WriteSetting(Settings::MapView, view);
     RequestAll();
 }

@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<EarlyShading> early = StartEarlyShading();
     TWorldClock window;
-    window.SetEarlyShading(std::move(early));
+    window.Scene().SetEarlyShading(std::move(early));
     TWCSettings settings(window, &window, TWCSettings::ButtonRow::WhenShown);
     window.SetSettings(&settings);
     QString error;

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// What the one-second clock loop acts on. The main window (and the screen saver)
-// implement it; tests record the calls.
+// What the one-second clock loop acts on. The map scene both programs show
+// implements it; tests record the calls.
 class ClockLoopHost {
 public:
     virtual ~ClockLoopHost() = default;

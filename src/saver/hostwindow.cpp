@@ -3,7 +3,7 @@
 #include "fatalerror.h"
 #include "folders.h"
 #include "hostwindowview.h"
-#include "saverscene.h"
+#include "mapscene.h"
 #include "saversettings.h"
 
 #include <QCoreApplication>
@@ -20,15 +20,16 @@ int RunInHostWindow(const SaverLaunch& launch) {
     }
     CheckBasicFiles({QStringLiteral("citydata.dat")});
     HostWindowView* target = view.get();
-    SaverScene scene([target] { return target->Size(); });
-    QObject::connect(&scene, &SaverScene::ViewDrawn, target,
+    MapScene scene;
+    scene.DrawFitted([target] { return target->Size(); });
+    QObject::connect(&scene, &MapScene::ViewDrawn, target,
                      [&scene, target] { target->Show(scene.Image()); });
     // Nobody could answer a message box under the host's window: the reason goes to stderr.
-    QObject::connect(&scene, &SaverScene::Failed, [](const QString& reason) {
+    QObject::connect(&scene, &MapScene::Failed, [](const QString& reason) {
         std::fprintf(stderr, "temporasave: %s\n", qPrintable(FatalStartErrorText(reason)));
         QCoreApplication::exit(1);
     });
-    QObject::connect(target, &HostWindowView::Resized, &scene, [&scene] { scene.DoWindowSize(0); });
+    QObject::connect(target, &HostWindowView::Resized, &scene, [&scene] { scene.FitSurface(); });
     QObject::connect(target, &HostWindowView::Gone, [] { QCoreApplication::exit(0); });
     LoadSaverOptions(scene);
     scene.Start();

@@ -1,8 +1,8 @@
 #include "saversettings.h"
 
 #include "citytable.h"
+#include "mapscene.h"
 #include "options.h"
-#include "saverscene.h"
 #include "settings.h"
 
 #include <cstdio>
@@ -13,15 +13,15 @@ void Report(const QString& problem) {
     std::fprintf(stderr, "temporasave: %s\n", qPrintable(problem));
 }
 
-void UseOptions(SaverScene& scene, const LoadedOptions& options, const QStringList& cities) {
+void UseOptions(MapScene& scene, const LoadedOptions& options, const QStringList& cities) {
     FillDisplayTable(cities, CityTable(), MapCityTable());
     scene.UseOptions(options);
-    scene.DoWindowSize(0);
+    scene.FitSurface();
 }
 
 } // namespace
 
-void LoadSaverOptions(SaverScene& scene) {
+void LoadSaverOptions(MapScene& scene) {
     try {
         // A city file that cannot be read: the map without cities, the options as stored.
         const CityLoadResult loaded = LoadCityData();

@@ -27,14 +27,15 @@ bool RealDesktop() {
 
 } // namespace
 
-TScreenSaverWindow::TScreenSaverWindow() : scene_(&TScreenSaverWindow::ScreenPixels) {
+TScreenSaverWindow::TScreenSaverWindow() {
+    scene_.DrawFitted(&TScreenSaverWindow::ScreenPixels);
     setObjectName(QStringLiteral("TWorldClock"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(kTitle);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    connect(&scene_, &SaverScene::ViewDrawn, this, &TScreenSaverWindow::ShowView);
-    connect(&scene_, &SaverScene::Failed, this, [this](const QString& reason) {
+    connect(&scene_, &MapScene::ViewDrawn, this, &TScreenSaverWindow::ShowView);
+    connect(&scene_, &MapScene::Failed, this, [this](const QString& reason) {
         hide(); // the message must not sit under a window that covers the screen
         FatalStartError(reason);
     });

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "mapscene.h"
 #include "movementtest.h"
-#include "saverscene.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -16,7 +16,7 @@ public:
     TScreenSaverWindow();
     ~TScreenSaverWindow() override;
 
-    SaverScene& Scene() { return scene_; }
+    MapScene& Scene() { return scene_; }
     QLabel* LoadingLabel() const { return lblLoading_; }
     const QPixmap& Display() const { return display_; }
     // The size of the primary screen in pixels: the size of the map.
@@ -45,7 +45,7 @@ private:
     // more than two pixels away from it closes the window.
     void NotePointer(const QPoint& global);
 
-    SaverScene scene_;
+    MapScene scene_;
     MovementTest movement_;
     QPixmap display_;
     QLabel* lblLoading_ = nullptr;

@@ -124,8 +124,8 @@ private slots:
         Start();
         FakeClock clock(EncodeDate(2026, 3, 5) + EncodeTime(10, 6, 17));
         window_->show();
-        window_->TimerTimer();
-        QVERIFY(window_->MapReady());
+        window_->Scene().TimerTimer();
+        QVERIFY(window_->Scene().MapReady());
         QAction* action = nullptr;
         for (QAction* a : window_->findChildren<QAction*>())
             if (a->text() == command)
@@ -133,9 +133,44 @@ private slots:
         QVERIFY2(action, qPrintable(command));
         action->trigger();
         QCOMPARE(ReadRegString(SettingsKey, setting, "unset"), stored);
-        QVERIFY(window_->Loop().RebuildRequested && window_->Loop().RedrawRequested);
-        window_->TimerTimer(); // served within one tick
-        QVERIFY(!window_->Loop().RebuildRequested && !window_->Loop().RedrawRequested);
+        QVERIFY(window_->Scene().Loop().RebuildRequested &&
+                window_->Scene().Loop().RedrawRequested);
+        window_->Scene().TimerTimer(); // served within one tick
+        QVERIFY(!window_->Scene().Loop().RebuildRequested &&
+                !window_->Scene().Loop().RedrawRequested);
+    }
+
+    // The window keeps the options of its menus, the scene the ones it draws with: what a
+    // map command changes reaches the scene at once, and the map at the next tick.
+    void mapCommandsReachTheMap() {
+        Start();
+        FakeClock clock(EncodeDate(2026, 3, 5) + EncodeTime(10, 6, 17));
+        window_->show();
+        window_->Scene().TimerTimer();
+        const QImage before = window_->Display()->pixmap().toImage();
+        const auto trigger = [this](const QString& command) {
+            for (QAction* a : window_->findChildren<QAction*>())
+                if (a->text() == command)
+                    return a->trigger();
+            QFAIL(qPrintable(command));
+        };
+        const MapViewOptions& drawn = window_->Scene().ViewOptions();
+        trigger("Show Day-night Shading");
+        QVERIFY(!drawn.shading);
+        QVERIFY(!window_->Scene().Renderer().Shading());
+        trigger("Centered on America");
+        QCOMPARE(drawn.view, MapView::America);
+        QCOMPARE(window_->Scene().Renderer().View(), MapView::America);
+        trigger("Show Date Line");
+        QVERIFY(drawn.dateLine);
+        trigger("Show Date on Map");
+        QVERIFY(drawn.showDate);
+        trigger("24 HRS");
+        QCOMPARE(drawn.mapTimeFormat, QString("HH:mm"));
+        trigger("Right Align");
+        QCOMPARE(drawn.dateAlignment, 1);
+        window_->Scene().TimerTimer();
+        QVERIFY(window_->Display()->pixmap().toImage() != before);
     }
 
     // A fixed-size window: the size of its map, which neither the user nor a window
@@ -298,10 +333,10 @@ private slots:
         FakeClock clock(EncodeDate(2026, 6, 21) + EncodeTime(12, 0, 17));
         window_->show();
         QVERIFY(window_->LoadingLabel()->isVisibleTo(window_.get()));
-        window_->TimerTimer();
-        QVERIFY(window_->MapReady());
+        window_->Scene().TimerTimer();
+        QVERIFY(window_->Scene().MapReady());
         QVERIFY(!window_->LoadingLabel()->isVisibleTo(window_.get()));
-        const Raster& view = window_->View();
+        const Raster& view = window_->Scene().View();
         const std::uint8_t* africa = view.Row(view.Height() / 2 - 20) + (view.Width() / 2 + 40) * 3;
         QVERIFY(africa[0] + africa[1] + africa[2] > 60); // day, not black
     }

@@ -88,7 +88,7 @@ struct TestProgram {
     QImage IconImage(int size) const { return Icon().icon().pixmap(size, size).toImage(); }
     void TickAt(TDateTime utc, const QTimeZone& zone = QTimeZone::utc()) {
         FakeClock clock(utc, zone);
-        window->TimerTimer();
+        window->Scene().TimerTimer();
     }
 };
 

@@ -120,12 +120,15 @@ int Tour(const QString& syncFile) {
 
     const bool drawn = QTest::qWaitFor(
         [&] {
-            return window.MapReady() && Exposed(&window) && !window.Display()->pixmap().isNull();
+            return window.Scene().MapReady() && Exposed(&window) &&
+                   !window.Display()->pixmap().isNull();
         },
         15000);
     if (!drawn)
         return Fail(QStringLiteral("the map was not drawn"));
-    Say(QStringLiteral("map drawn: %1x%2").arg(window.View().Width()).arg(window.View().Height()));
+    Say(QStringLiteral("map drawn: %1x%2")
+            .arg(window.Scene().View().Width())
+            .arg(window.Scene().View().Height()));
 
     const MainActions& actions = window.Actions();
     if (const int failed = AddAnalogClock(actions))

@@ -155,7 +155,8 @@ private slots:
     // A 16:9 screen: the 2:1 map is stretched to it, no black bands.
     void aWideScreenIsFilled() {
         FakeClock clock(kNoonUtc);
-        SaverScene scene([] { return QSize(1920, 1080); });
+        MapScene scene;
+        scene.DrawFitted([] { return QSize(1920, 1080); });
         LoadSaverOptions(scene);
         scene.TimerTimer();
         const QImage image = scene.Image();
@@ -183,8 +184,9 @@ private slots:
     void aPreviewScalesItsFonts() {
         QFETCH(QSize, surface);
         QFETCH(double, scale);
-        SaverScene scene([surface] { return surface; });
-        scene.DoWindowSize(0);
+        MapScene scene;
+        scene.DrawFitted([surface] { return surface; });
+        scene.FitSurface();
         QVERIFY(std::abs(scene.FontScale() - scale) < 0.01);
     }
 

@@ -1,10 +1,9 @@
-// The main window as the one-second clock loop's host: shading, drawing, wallpaper, tray.
+// The main window's side of the map scene: the size of its map, and the program's duties
+// in the clock loop: the wallpaper and the tray.
 #include "mainwindow.h"
 
 #include "balloon.h"
 #include "citytable.h"
-#include "clock.h"
-#include "earlyshading.h"
 #include "fatalerror.h"
 #include "mapsettings.h"
 #include "menurows.h"
@@ -21,91 +20,52 @@
 
 #include <limits>
 
-void TWorldClock::TimerTimer() {
-    loop_.Tick(*this, Now());
+void TWorldClock::ConnectScene() {
+    MapSceneDuties duties;
+    duties.minimised = [this] { return IsMinimised(); };
+    duties.wallpaperOn = [this] { return wallpaper_->On(); };
+    duties.firstTick = [this] {
+        if (startMinimised_)
+            btnMinimizeClick();
+    };
+    duties.writeWallpaper = [this](TDateTime tickNow) { WriteWallpaper(tickNow); };
+    duties.updateTray = [this](TDateTime tickNow, const QString& shortTime,
+                               const QString& longDate) {
+        tray_->Tick(shortTime, longDate, [this, tickNow] { return BalloonText(tickNow); });
+        UpdateTrayClock(tickNow);
+    };
+    scene_->SetDuties(std::move(duties));
+    connect(scene_, &MapScene::ViewDrawn, this, [this] {
+        lblLoading_->hide();
+        display_->setPixmap(QPixmap::fromImage(scene_->Image()));
+    });
+    connect(scene_, &MapScene::Failed, this,
+            [](const QString& reason) { FatalStartError(reason); });
 }
 
 bool TWorldClock::IsMinimised() const {
     return isMinimized() || !isVisible();
 }
 
-bool TWorldClock::WallpaperMode() const {
-    return wallpaper_->On();
-}
-
-bool TWorldClock::ShowUtc() const {
-    return options_.showUtc;
-}
-
-bool TWorldClock::ShowTimes() const {
-    return showTimes_;
-}
-
-bool TWorldClock::RendererBusy() const {
-    return renderer_.Busy();
-}
-
-bool TWorldClock::MapReady() const {
-    return mapReady_;
-}
-
-void TWorldClock::FirstTick() {
-    if (startMinimised_)
-        btnMinimizeClick();
-}
-
-void TWorldClock::SetEarlyShading(std::unique_ptr<EarlyShading> early) {
-    early_ = std::move(early);
-}
-
-void TWorldClock::RunShadingPass(TDateTime tickNow) {
-    if (early_) {
-        std::optional<ShadedMapRenderer> prepared =
-            early_->Take(renderer_.View(), renderer_.Shading());
-        const bool serves = prepared && EarlyPassServes(early_->ShadedFor(), tickNow);
-        if (prepared)
-            renderer_ = std::move(*prepared);
-        early_.reset();
-        if (serves) {
-            mapReady_ = true;
-            return;
-        }
-    }
-    if (!renderer_.RenderShadedMap(mapReady_, tickNow))
-        FatalStartError(renderer_.FatalReason());
-}
-
-void TWorldClock::DrawView(TDateTime tickNow) {
-    lblLoading_->hide();
+void TWorldClock::ShowOptionsOnMap() {
     const MapFonts fonts = settings_ ? settings_->Options().fonts : DefaultMapFonts();
-    MapViewOptions options = options_;
-    options.shading = renderer_.Shading();
-    DrawMapView(view_, ViewSourcesOf(renderer_, MapCityTable(), fonts.mapDate), options, showTimes_,
-                displayMapFont_, tickNow);
-    const QImage image(view_.Data(), view_.Width(), view_.Height(), view_.Stride(),
-                       QImage::Format_BGR888);
-    display_->setPixmap(QPixmap::fromImage(image));
+    scene_->SetViewOptions(options_);
+    scene_->SetFonts(displayMapFont_, fonts.mapDate);
 }
 
 void TWorldClock::WriteWallpaper(TDateTime tickNow) {
     const MapFonts fonts = settings_ ? settings_->Options().fonts : DefaultMapFonts();
-    MapViewOptions options = options_;
-    options.shading = renderer_.Shading();
     QString error;
-    if (wallpaper_->WriteWallpaper(ViewSourcesOf(renderer_, MapCityTable(), fonts.wallpaperDate),
-                                   options, showTimes_, fonts.wallpaperCity, tickNow,
-                                   PrimaryScreenPixels(), &error)) {
+    if (wallpaper_->WriteWallpaper(
+            ViewSourcesOf(scene_->Renderer(), MapCityTable(), fonts.wallpaperDate),
+            scene_->DrawOptions(), showTimes_, fonts.wallpaperCity, tickNow, PrimaryScreenPixels(),
+            &error)) {
         lastWallpaperError_.clear();
     } else if (error != lastWallpaperError_) {
         // Once per kind of failure, not every minute.
         lastWallpaperError_ = error;
         QMessageBox::warning(this, kTitle, error);
     }
-}
-
-void TWorldClock::UpdateTray(TDateTime tickNow, const QString& shortTime, const QString& longDate) {
-    tray_->Tick(shortTime, longDate, [this, tickNow] { return BalloonText(tickNow); });
-    UpdateTrayClock(tickNow);
 }
 
 QString TWorldClock::BalloonText(TDateTime localTime) const {
@@ -125,8 +85,7 @@ void TWorldClock::DoWindowSize(int sizeIndex) {
     }
     for (std::size_t i = 0; i < actions_.miSize.size(); ++i)
         actions_.miSize[i]->setChecked(known && static_cast<int>(i) == shown);
-    loop_.RebuildRequested = true;
-    loop_.RedrawRequested = true;
+    scene_->RequestRebuildAndRedraw();
     WriteSetting(Settings::WindowSize, sizeIndex);
     if (isVisible() && screen()) // a larger map must not push the window off its screen
         move(KeptOnScreen(frameGeometry(), screen()->availableGeometry()));
@@ -134,7 +93,7 @@ void TWorldClock::DoWindowSize(int sizeIndex) {
 }
 
 void TWorldClock::LayOutForMapWidth(int width) {
-    view_.Resize(width, width / 2);
+    scene_->SetMapWidth(width);
     display_->setFixedSize(width, width / 2);
     toolBar_->setFixedWidth(width);
     FitToolBar(toolBar_, width);
@@ -176,16 +135,16 @@ void TWorldClock::OfferFittingMapSizes() {
 }
 
 void TWorldClock::RequestRebuildAndRedraw() {
-    loop_.RebuildRequested = true;
-    loop_.RedrawRequested = true;
+    ShowOptionsOnMap();
+    scene_->RequestRebuildAndRedraw();
 }
 
 void TWorldClock::RequestAll() {
     RequestRebuildAndRedraw();
-    loop_.WallpaperRequested = WallpaperMode();
+    scene_->Loop().WallpaperRequested = wallpaper_->On();
 }
 
 void TWorldClock::ApplyWallpaperMode() {
     if (wallpaper_->ApplyWallpaperMode())
-        loop_.WallpaperRequested = true;
+        scene_->Loop().WallpaperRequested = true;
 }
