@@ -2,6 +2,7 @@
 // closing it, its theme and monitor.
 #include "mainwindow.h"
 
+#include "citytables.h"
 #include "desktopclocks.h"
 #include "dialcodefile.h"
 #include "folders.h"
@@ -38,6 +39,8 @@ TWorldClock::TWorldClock()
     BuildWindow();
     ConnectCommands();
     FormCreate();
+    // A city added or edited in the City and Time Zone Manager shows on the map at once.
+    connect(&CityTables::Instance(), &CityTables::changed, this, &TWorldClock::RequestAll);
 }
 
 TWorldClock::~TWorldClock() {

@@ -2,6 +2,7 @@
 
 #include "citypicker.h"
 #include "citytable.h"
+#include "citytables.h"
 #include "clockmessages.h"
 #include "clocktime.h"
 #include "clockzone.h"
@@ -50,11 +51,8 @@ void ClockSetupDialog::FillAndSelect(const QString& skinIniPath) {
         ShortNameChanged();
     });
     connect(btnAddClock, &QPushButton::clicked, this, &ClockSetupDialog::btnAddClockClick);
-    cities_ = CityTable();
-    for (const TCityItem& city : cities_) {
-        auto* item = new QListWidgetItem(city.name, lbCities);
-        item->setData(kCityZoneRole, city.zone);
-    }
+    FillCities();
+    connect(&CityTables::Instance(), &CityTables::changed, this, &ClockSetupDialog::CitiesChanged);
     lbThemes->addItems(IniFile::Load(skinIniPath).Sections());
     SelectQuietly(lbThemes, 0); // selecting by program runs no handlers
     if (lbCities->count() > 0) {
@@ -83,6 +81,28 @@ int RowOf(const QListWidget* list, const QString& text) {
 }
 } // namespace
 
+// Row i shows the program's city i: the list is refilled whenever the cities change.
+void ClockSetupDialog::FillCities() {
+    lbCities->clear();
+    for (const TCityItem& city : CityTable()) {
+        auto* item = new QListWidgetItem(city.name, lbCities);
+        item->setData(kCityZoneRole, city.zone);
+    }
+}
+
+// A city added or edited while the dialog is open is offered at once; the city chosen
+// stays chosen, without proposing its short name again.
+void ClockSetupDialog::CitiesChanged() {
+    const QListWidgetItem* current = lbCities->currentItem();
+    const QString chosen = current ? current->text() : QString();
+    {
+        const QSignalBlocker quiet(lbCities);
+        FillCities();
+    }
+    SelectQuietly(lbCities, RowOf(lbCities, chosen));
+    FilterCityRows(lbCities, edFindCity->text());
+}
+
 void ClockSetupDialog::StartFrom(const ClockInfo& clock) {
     original_ = clock;
     SelectQuietly(lbCities, RowOf(lbCities, clock.cityname));
@@ -106,9 +126,9 @@ void ClockSetupDialog::lbCitiesClick() {
 
 TDateTime ClockSetupDialog::GetTime() const {
     const int row = lbCities->currentRow();
-    if (row < 0 || std::size_t(row) >= cities_.size())
+    if (row < 0 || std::size_t(row) >= CityTable().size())
         return ClockNow(editing_ ? ZoneOf(original_) : CityZone());
-    return ClockNow(cities_[std::size_t(row)]);
+    return ClockNow(CityTable()[std::size_t(row)]);
 }
 
 void ClockSetupDialog::btnAddClockClick() {
@@ -117,7 +137,7 @@ void ClockSetupDialog::btnAddClockClick() {
         return;
     }
     const int row = lbCities->currentRow();
-    if (row < 0 || std::size_t(row) >= cities_.size() || SelectedTheme().isEmpty()) {
+    if (row < 0 || std::size_t(row) >= CityTable().size() || SelectedTheme().isEmpty()) {
         ShowClockMessage(this, ClockMessageKind::Warning, QStringLiteral("Warning !"),
                          QStringLiteral("Please select a city and a clock theme first."));
         return;
@@ -127,7 +147,7 @@ void ClockSetupDialog::btnAddClockClick() {
                          QStringLiteral("City already added !"));
         return;
     }
-    AddClock(cities_[std::size_t(row)]);
+    AddClock(CityTable()[std::size_t(row)]);
 }
 
 void ClockSetupDialog::ApplyToEditedClock() {
@@ -136,7 +156,7 @@ void ClockSetupDialog::ApplyToEditedClock() {
         return;
     }
     const int row = lbCities->currentRow();
-    const bool listed = row >= 0 && std::size_t(row) < cities_.size();
+    const bool listed = row >= 0 && std::size_t(row) < CityTable().size();
     // The clock's own city may be missing from the city file; any other must be chosen.
     if (!listed && cityname != original_.cityname) {
         ShowClockMessage(this, ClockMessageKind::Warning, QStringLiteral("Warning !"),
@@ -148,7 +168,7 @@ void ClockSetupDialog::ApplyToEditedClock() {
                          QStringLiteral("City already added !"));
         return;
     }
-    const CityZone zone = listed ? CityZone(cities_[std::size_t(row)]) : ZoneOf(original_);
+    const CityZone zone = listed ? CityZone(CityTable()[std::size_t(row)]) : ZoneOf(original_);
     const QString theme = SelectedTheme();
     ChangeClock(zone, theme.isEmpty() ? original_.ThemeFile : ThemeFileFor(theme));
     close();

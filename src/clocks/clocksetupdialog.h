@@ -85,12 +85,13 @@ protected:
 
     DesktopClocks& clocks_;
     QString (*const proposeShortName_)(const QString& cityname);
-    std::vector<TCityItem> cities_;
     QString cityname;
     QString shortcityname;
 
 private:
     void ApplyToEditedClock();
+    void FillCities();
+    void CitiesChanged();
 
     bool editing_ = false;
     QPointer<QWidget> edited_;

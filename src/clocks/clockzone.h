@@ -16,6 +16,19 @@ inline void SetZone(ClockInfo& entry, const CityZone& zone) {
     static_cast<CityZone&>(entry) = zone;
 }
 
+// Whether a clock with zone `a` shows the same time as one with `b`.
+inline bool SameZone(const CityZone& a, const CityZone& b) {
+    return static_cast<const DstRule&>(a) == static_cast<const DstRule&>(b) && a.tzd == b.tzd &&
+           a.zone == b.zone;
+}
+
+// The first city named exactly `name`, the key a clock keeps; none when there is none.
+inline const TCityItem* CityNamed(const std::vector<TCityItem>& cities, const QString& name) {
+    const auto found = std::find_if(cities.begin(), cities.end(),
+                                    [&name](const TCityItem& city) { return city.name == name; });
+    return found == cities.end() ? nullptr : &*found;
+}
+
 // Clock files written before clocks kept their city's time zone: each clock without one
 // takes the zone of the city of the same name, when the city file has one.
 template <class Entry>

@@ -1,6 +1,8 @@
 #include "desktopclocks.h"
 
 #include "analogskin.h"
+#include "citytable.h"
+#include "citytables.h"
 #include "clockcascade.h"
 #include "clockmessages.h"
 #include "clockzone.h"
@@ -87,6 +89,10 @@ DesktopClocks::DesktopClocks(QWidget* mainWindow, ClockFolders folders,
     positionSave_.setInterval(kPositionSaveDelayMs);
     connect(&positionSave_, &QTimer::timeout, this, &DesktopClocks::SaveAll);
     compositor_ = compositor ? std::move(compositor) : MakeCompositorWatch();
+    connect(&CityTables::Instance(), &CityTables::changed, this, [this] {
+        FollowCityZones(analog_);
+        FollowCityZones(digital_);
+    });
 }
 
 DesktopClocks::~DesktopClocks() {
@@ -306,6 +312,20 @@ bool DesktopClocks::AnyClockMoved(ClockGroup<Info, Window>& group) {
         moved = moved || entry->x != entry->frmsrc->x() || entry->y != entry->frmsrc->y();
     }
     return moved;
+}
+
+// A clock keeps its city's zone in its file; when the city's zone or rule is edited, the
+// clock takes the new one (and its file is written) so that its next second is right.
+template <class Info, class Window>
+void DesktopClocks::FollowCityZones(ClockGroup<Info, Window>& group) {
+    for (const auto& entry : group.list) {
+        const TCityItem* city = CityNamed(CityTable(), entry->cityname);
+        if (city == nullptr || SameZone(ZoneOf(*entry), *city))
+            continue;
+        Info clock = entry->frmsrc->Settings();
+        SetZone(clock, *city);
+        entry->frmsrc->ChangeSettings(clock);
+    }
 }
 
 template <class Info, class Window> void DesktopClocks::Save(ClockGroup<Info, Window>& group) {

@@ -108,6 +108,7 @@ private:
     template <class Info, class Window>
     Window* AddClock(ClockGroup<Info, Window>& group, const Info& clock);
     template <class Info, class Window> void Save(ClockGroup<Info, Window>& group);
+    template <class Info, class Window> void FollowCityZones(ClockGroup<Info, Window>& group);
     template <class Info, class Window> bool AnyClockMoved(ClockGroup<Info, Window>& group);
     template <class Dialog> void OpenSetup();
     // The setup dialog that changes `clock`; the one already open for it comes forward.

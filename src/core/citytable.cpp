@@ -1,26 +1,19 @@
 #include "citytable.h"
 
-namespace {
-std::vector<TCityItem>& Table() {
-    static std::vector<TCityItem> table;
-    return table;
-}
-} // namespace
+#include "citytables.h"
 
 const std::vector<TCityItem>& CityTable() {
-    return Table();
+    return CityTables::Instance().Cities();
 }
 
 void SetCityTable(std::vector<TCityItem> cities) {
-    Table() = std::move(cities);
+    CityTables::Instance().SetCities(std::move(cities));
 }
 
 TMapCityTable& MapCityTable() {
-    static TMapCityTable table;
-    return table;
+    return CityTables::Instance().MapCities();
 }
 
 TBalloonCityTable& BalloonCityTable() {
-    static TBalloonCityTable table;
-    return table;
+    return CityTables::Instance().BalloonCities();
 }

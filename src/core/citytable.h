@@ -4,13 +4,11 @@
 
 #include <vector>
 
-// Every city of the user's city file, in file order, read once when the program starts
-// (changes made in the City and Time Zone Manager reach it at the next start). The
-// converter, the time finder, the reminder check and the mouse tip search it.
+// Shorthands for the program's CityTables (citytables.h), which owns the one copy.
 const std::vector<TCityItem>& CityTable();
 void SetCityTable(std::vector<TCityItem> cities);
 
-// The cities drawn on the map and listed in the tray balloon, rebuilt from the chosen
-// names whenever the choice or the options are loaded.
+// The cities drawn on the map and listed in the tray balloon. Choose them by name through
+// CityTables, so that they are rebuilt when the cities change.
 TMapCityTable& MapCityTable();
 TBalloonCityTable& BalloonCityTable();

@@ -1,6 +1,6 @@
 #include "saversettings.h"
 
-#include "citytable.h"
+#include "citytables.h"
 #include "mapscene.h"
 #include "options.h"
 #include "settings.h"
@@ -14,7 +14,7 @@ void Report(const QString& problem) {
 }
 
 void UseOptions(MapScene& scene, const LoadedOptions& options, const QStringList& cities) {
-    FillDisplayTable(cities, CityTable(), MapCityTable());
+    CityTables::Instance().ChooseMapCities(cities);
     scene.UseOptions(options);
     scene.FitSurface();
 }
@@ -24,10 +24,8 @@ void UseOptions(MapScene& scene, const LoadedOptions& options, const QStringList
 void LoadSaverOptions(MapScene& scene) {
     try {
         // A city file that cannot be read: the map without cities, the options as stored.
-        const CityLoadResult loaded = LoadCityData();
-        SetCityTable(loaded.cities);
-        if (!loaded.error.isEmpty())
-            Report(loaded.error);
+        if (const QString error = CityTables::Instance().Load(); !error.isEmpty())
+            Report(error);
         UseOptions(scene, LoadOptions(), LoadDisplayCityNames(true));
     } catch (const SettingsError& error) {
         // Options the store could not give: the defaults, and the default cities.

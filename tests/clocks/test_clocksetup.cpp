@@ -85,6 +85,26 @@ private slots:
         QCOMPARE(dialog.edCity->text(), QStringLiteral("Singapore"));
     }
 
+    // A city added while the dialog is open is offered at once; the city chosen and the
+    // name typed for it stay, and the clock added is that city's.
+    void anOpenDialogTakesANewCityInAndKeepsTheChoice() {
+        const std::vector<TCityItem> before = CityTable();
+        TfrmDClockSetting dialog(*clocks_, nullptr);
+        dialog.lbCities->setCurrentRow(1);
+        dialog.edCity->setText("SG");
+        SetCityTable({City("Amsterdam, Netherlands", 1), City("Berlin, Germany", 1),
+                      City("Singapore", 8), City("Tokyo, Japan", 9)});
+        QCOMPARE(dialog.lbCities->count(), 4);
+        QCOMPARE(dialog.lbCities->currentItem()->text(), QStringLiteral("Singapore"));
+        QCOMPARE(dialog.edCity->text(), QStringLiteral("SG"));
+        dialog.btnAddClock->click();
+        SetCityTable(before);
+        QCOMPARE(clocks_->DClockList().size(), 1);
+        QCOMPARE(clocks_->DClockList()[0]->cityname, QStringLiteral("Singapore"));
+        QCOMPARE(clocks_->DClockList()[0]->shortcityname, QStringLiteral("SG"));
+        QCOMPARE(clocks_->DClockList()[0]->tzd, 8 / 24.0);
+    }
+
     void analogMediumThenTextSize12() {
         TfrmAClockSetting dialog(*clocks_, nullptr);
         dialog.lbClockSize->setCurrentRow(1); // Medium

@@ -1,6 +1,8 @@
+#include "citytable.h"
 #include "clockfiles.h"
 #include "clocktestsupport.h"
 #include "datafile.h"
+#include "dateformat.h"
 #include "datelocale.h"
 #include "desktopclocks.h"
 #include "fakeclock.h"
@@ -78,6 +80,35 @@ private slots:
         clock_ = std::make_unique<FakeClock>(EncodeDate(2024, 1, 15) + EncodeTime(12, 0, 30));
     }
     void cleanup() { clock_.reset(); }
+
+    // A city given a zone in the City and Time Zone Manager: its clocks of both kinds show
+    // the zone's time from their next second (New York is five hours behind UTC in
+    // January) and keep it in their files; a clock of another city is left alone.
+    void aClockTakesItsCitysEditedZone() {
+        TAClockInfo gotham = Analog("Gotham, New York", 300, 200);
+        WriteAnalog({gotham, Analog("Tokyo, Japan", 40, 50)});
+        TDClockInfo digital = DigitalClock(folder_);
+        digital.cityname = gotham.cityname;
+        WriteDigital({digital});
+        auto clocks = Clocks();
+        clocks->LoadAndShow();
+        TCityItem city;
+        city.name = gotham.cityname;
+        city.tzd = -5.0 / 24;
+        city.zone = "America/New_York";
+        SetCityTable({city});
+
+        for (const DesktopClockWindow* window :
+             {static_cast<DesktopClockWindow*>(clocks->AClockList()[0]->frmsrc.get()),
+              static_cast<DesktopClockWindow*>(clocks->DClockList()[0]->frmsrc.get())})
+            QCOMPARE(FormatDateTime("hh:nn:ss", window->GetTime()), QString("07:00:30"));
+        const auto analog = LoadAClockList(AFile(), folder_).clocks;
+        QCOMPARE(analog.at(0).zone, QString("America/New_York"));
+        QCOMPARE(analog.at(1).zone, AnalogClock(folder_).zone);
+        QCOMPARE(analog.at(1).tzd, AnalogClock(folder_).tzd);
+        QCOMPARE(LoadDClockList(DFile(), folder_).clocks.at(0).zone, QString("America/New_York"));
+        SetCityTable({});
+    }
 
     void loadsAndShowsEveryClockWhereItWas() {
         WriteAnalog({Analog("Tokyo, Japan", 300, 200), Analog("Lima, Peru", 40, 50)});

@@ -4,6 +4,7 @@
 #include "autostart.h"
 #include "citypicker.h"
 #include "citytable.h"
+#include "citytables.h"
 #include "folders.h"
 #include "hotkeycode.h"
 #include "settings.h"
@@ -206,11 +207,10 @@ QWidget* TWCSettings::MakeHotKeysPage() {
 }
 
 QString TWCSettings::FormCreate() {
-    const CityLoadResult loaded = LoadCityData();
-    SetCityTable(loaded.cities);
-    FillAllCities(loaded.cities);
-    if (!loaded.error.isEmpty())
-        return loaded.error;
+    const QString error = CityTables::Instance().Load();
+    FillAllCities(CityTable());
+    if (!error.isEmpty())
+        return error;
     InitSettings();
     return {};
 }
@@ -343,11 +343,11 @@ void TWCSettings::SetStartMinimized(bool on) {
 }
 
 void TWCSettings::RefreshCityList() {
-    FillDisplayTable(displayCities_, CityTable(), MapCityTable());
+    CityTables::Instance().ChooseMapCities(displayCities_);
 }
 
 void TWCSettings::RefreshBCityList() {
-    FillDisplayTable(Items(lbDispCities2_), CityTable(), BalloonCityTable());
+    CityTables::Instance().ChooseBalloonCities(Items(lbDispCities2_));
 }
 
 void TWCSettings::UpdateBalloonButtons() {

@@ -4,6 +4,7 @@
 #include "citynames.h"
 #include "citypicker.h"
 #include "citytable.h"
+#include "citytables.h"
 #include "clock.h"
 #include "finderlookup.h"
 #include "localtime.h"
@@ -96,6 +97,7 @@ void TTimeFinder::BuildControls() {
     connect(searchTypes, &QButtonGroup::idClicked, this, &TTimeFinder::rgSearchTypeClick);
     connect(cbSearch, &QComboBox::currentTextChanged, this, &TTimeFinder::cbSearchChange);
     connect(cbSearch->lineEdit(), &QLineEdit::returnPressed, this, &TTimeFinder::cbSearchEnter);
+    connect(&CityTables::Instance(), &CityTables::changed, this, &TTimeFinder::CitiesChanged);
 }
 
 void TTimeFinder::showEvent(QShowEvent* event) {
@@ -123,6 +125,16 @@ void TTimeFinder::rgSearchTypeClick() {
                  type == SearchType::Country ? &SwapCityName : nullptr);
     cbSearch->setCurrentIndex(-1);
     cbSearch->setFocus();
+}
+
+// A new or edited city is listed at once; the city shown stays, with its new values.
+void TTimeFinder::CitiesChanged() {
+    const QString shown = cbSearch->currentText();
+    rgSearchTypeClick();
+    if (const int row = cbSearch->findText(shown, Qt::MatchExactly); row >= 0)
+        cbSearch->setCurrentIndex(row);
+    else
+        cbSearchChange();
 }
 
 void TTimeFinder::cbSearchChange() {

@@ -40,6 +40,7 @@ private:
     void BuildControls();
     void FormShow();
     void rgSearchTypeClick();
+    void CitiesChanged();
     void cbSearchChange();
     void cbSearchEnter();
     void ShowZone(const QString& cityName);

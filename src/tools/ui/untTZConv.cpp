@@ -4,6 +4,7 @@
 #include "citynames.h"
 #include "citypicker.h"
 #include "citytable.h"
+#include "citytables.h"
 #include "clock.h"
 #include "timefield.h"
 #include "toolheader.h"
@@ -21,6 +22,8 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -101,23 +104,49 @@ void TfrmTZConv::FormCreate() {
     const CityLoadResult loaded = LoadCityData();
     loadError_ = loaded.error;
     fileCities_ = loaded.cities;
-    QStringList names;
-    for (const TCityItem& city : fileCities_)
-        names += city.name;
-    names = SortedForDisplay(names);
-    cbFrom->addItems(names);
-    cbTo->addItems(names);
-    const QHash<QString, QString> zones = ZonesByName(fileCities_);
-    SetCityZones(cbFrom, zones);
-    SetCityZones(cbTo, zones);
-    if (!names.isEmpty()) {
-        cbFrom->setCurrentIndex(0);
-        cbTo->setCurrentIndex(0);
+    FillCityLists(fileCities_);
+    for (QComboBox* box : {cbFrom, cbTo}) {
+        if (box->count() > 0)
+            box->setCurrentIndex(0);
     }
+    connect(&CityTables::Instance(), &CityTables::changed, this, &TfrmTZConv::CitiesChanged);
     connect(cbFrom, &QComboBox::currentTextChanged, this, &TfrmTZConv::Recompute);
     connect(cbTo, &QComboBox::currentTextChanged, this, &TfrmTZConv::Recompute);
     connect(dtpTime, &QTimeEdit::timeChanged, this, &TfrmTZConv::Recompute);
     connect(dtpDate, &QDateEdit::dateChanged, this, &TfrmTZConv::Recompute);
+    Recompute();
+}
+
+void TfrmTZConv::FillCityLists(const std::vector<TCityItem>& cities) {
+    QStringList names;
+    for (const TCityItem& city : cities)
+        names += city.name;
+    names = SortedForDisplay(names);
+    const QHash<QString, QString> zones = ZonesByName(cities);
+    for (QComboBox* box : {cbFrom, cbTo}) {
+        box->clear();
+        box->addItems(names);
+        SetCityZones(box, zones);
+    }
+}
+
+// The program's cities were read again: they are now the file's, and a city whose zone
+// changed converts by its new zone. The chosen cities stay chosen where they still exist.
+void TfrmTZConv::CitiesChanged() {
+    const QString from = cbFrom->currentText();
+    const QString to = cbTo->currentText();
+    {
+        const QSignalBlocker quietFrom(cbFrom);
+        const QSignalBlocker quietTo(cbTo);
+        fileCities_.clear();
+        FillCityLists(CityTable());
+        for (const auto& [box, name] : {std::pair{cbFrom, from}, std::pair{cbTo, to}}) {
+            const int row = box->findText(name, Qt::MatchExactly);
+            box->setCurrentIndex(row);
+            if (row < 0)
+                box->setEditText(name);
+        }
+    }
     Recompute();
 }
 
@@ -148,8 +177,8 @@ void TfrmTZConv::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-// The cities of the program's table; a city added since the program started is known
-// from the file just read.
+// The cities of the program's table; until they change, also those of the file read when
+// the window opened.
 const TCityItem* TfrmTZConv::FindCity(const QString& name) const {
     for (const std::vector<TCityItem>* cities : {&CityTable(), &fileCities_}) {
         if (const TCityItem* city = FindCityByName(*cities, name))

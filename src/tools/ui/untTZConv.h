@@ -35,6 +35,8 @@ protected:
 private:
     void BuildControls();
     void FormCreate();
+    void FillCityLists(const std::vector<TCityItem>& cities);
+    void CitiesChanged();
     void Recompute();
     const TCityItem* FindCity(const QString& name) const;
 

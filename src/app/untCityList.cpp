@@ -1,5 +1,7 @@
 #include "untCityList.h"
 
+#include "citytable.h"
+#include "citytables.h"
 #include "clock.h"
 #include "dateformat.h"
 #include "settingsvalues.h"
@@ -57,20 +59,39 @@ TfrmCityList::TfrmCityList(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
     connect(close, &QPushButton::clicked, this, &QDialog::reject); // Escape closes too
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    cities_ = LoadCityData().cities;
-    for (std::size_t i = 0; i < cities_.size(); ++i) {
-        auto* row = new QTreeWidgetItem(lvCity_, {cities_[i].name});
-        row->setData(0, kCityIndexRole, static_cast<qulonglong>(i));
-    }
-    lvCity_->sortItems(0, Qt::AscendingOrder);
-    QApplication::restoreOverrideCursor();
+    FillRows();
+    connect(&CityTables::Instance(), &CityTables::changed, this, &TfrmCityList::Refill);
 
     timePattern_ = ReadSetting(Settings::MapTimeFormat); // once, not every second
     tmrMain_ = new QTimer(this);
     tmrMain_->setInterval(1000);
     connect(tmrMain_, &QTimer::timeout, this, &TfrmCityList::LoadTime);
     resize(1000, 520);
+}
+
+void TfrmCityList::FillRows() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::vector<TCityItem>& cities = CityTable();
+    lvCity_->clear();
+    for (std::size_t i = 0; i < cities.size(); ++i) {
+        auto* row = new QTreeWidgetItem(lvCity_, {cities[i].name});
+        row->setData(0, kCityIndexRole, static_cast<qulonglong>(i));
+    }
+    lvCity_->sortItems(0, Qt::AscendingOrder);
+    QApplication::restoreOverrideCursor();
+}
+
+// A new or edited city shows at once, with every column filled; the city that was
+// current stays current where it is still listed.
+void TfrmCityList::Refill() {
+    const QTreeWidgetItem* current = lvCity_->currentItem();
+    const QString currentName = current ? current->text(0) : QString();
+    FillRows();
+    filledMinute_ = -1;
+    LoadTime();
+    if (const QList<QTreeWidgetItem*> found = lvCity_->findItems(currentName, Qt::MatchExactly);
+        !currentName.isEmpty() && !found.isEmpty())
+        lvCity_->setCurrentItem(found.first());
 }
 
 void TfrmCityList::showEvent(QShowEvent* event) {
@@ -85,7 +106,7 @@ void TfrmCityList::LoadTime() {
     for (int i = 0; i < lvCity_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = lvCity_->topLevelItem(i);
         const auto index = row->data(0, kCityIndexRole).toULongLong();
-        const TDateTime local = CityTimeAtUtc(cities_[index], utc);
+        const TDateTime local = CityTimeAtUtc(CityTable()[index], utc);
         row->setText(1, FormatDateTime(QStringLiteral("ddd, d MMM yyyy"), local));
         row->setText(2, FormatDateTime(timePattern_, local));
     }
@@ -100,7 +121,7 @@ void TfrmCityList::LoadDayColumns(TDateTime utc) {
     const int own = OwnOffsetSeconds();
     for (int i = 0; i < lvCity_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = lvCity_->topLevelItem(i);
-        const TCityItem& city = cities_[row->data(0, kCityIndexRole).toULongLong()];
+        const TCityItem& city = CityTable()[row->data(0, kCityIndexRole).toULongLong()];
         const SunDay day = SunDayAt(city, utc);
         const bool polar = day.kind != SunDay::Kind::Ordinary;
         const QString polarText = SunLineText(day);

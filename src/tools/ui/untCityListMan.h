@@ -1,6 +1,6 @@
 #pragma once
 
-#include "citydocument.h"
+#include "citylisteditor.h"
 #include "folders.h"
 
 #include <QDialog>
@@ -16,7 +16,9 @@ class QTableWidget;
 // "City and Time Zone Manager", the one editor of the city file: every city with its UTC
 // offset, position and daylight-saving rule; add, change and delete cities. The file is
 // written when the window closes, atomically, and never over a file that could not be
-// read: the user is told, and that file stays as it was.
+// read: the user is told, and that file stays as it was. Once written, the running
+// program's cities (CityTables) are read again, so the map and every list show the
+// change at once. What is done to the file is CityListEditor's; this is its window.
 class TfrmCityListMan : public QDialog {
     Q_OBJECT
 
@@ -26,12 +28,10 @@ public:
                                                    QStringLiteral("citydata.dat"));
     ~TfrmCityListMan() override;
 
-    // A number the city file can hold: optional sign, digits, "." as decimal point.
-    static bool IsValidNumber(const QString& text);
-    // A latitude or longitude: a valid number of degrees no farther than `limit` from 0.
-    static bool IsValidPosition(const QString& text, double limit);
-    // "Second Sunday of March"; empty when a value is out of range.
-    static QString RuleText(int weekno, int dayofweek, int month);
+    // The zone list's first entry: the city keeps its own offset and rule.
+    static inline const QString kOwnRule = QStringLiteral("(own offset and rule)");
+
+    static bool IsValidNumber(const QString& text) { return CityListEditor::IsValidNumber(text); }
 
     QTableWidget* lvCity;
     QLineEdit* edCityName;
@@ -61,8 +61,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    enum class FileState { Loaded, Missing, Unreadable };
-
     void BuildControls();
     QWidget* BuildDetails();
     QWidget* BuildRule();
@@ -71,6 +69,7 @@ private:
     void FormResize();
     void FormDestroy();
     bool SaveOnClose();
+    void SavedAs(const QString& error);
     void LoadCityRows(bool filtered);
     void SetRowTexts(int row, const TCityItem& city, const QString& offset);
     void lvCitySelectItem();
@@ -86,18 +85,13 @@ private:
     QString KeptZone(const CityDocument::Values& values, const TCityItem& city,
                      const QString& storedOffset);
 
-    QString InputProblem(bool checkRuleLists) const;
-    CityDocument::Values EnteredValues() const;
+    CityEntry Entered() const;
     bool IsNameListed(const QString& name) const;
     int SelectedRow() const;
     void Warn(const QString& caption, const QString& text);
 
-    QString path_;
-    CityDocument document_;
-    FileState state_ = FileState::Missing;
+    CityListEditor editor_;
     QString loadError_;
-    bool changed_ = false;
-    bool saved_ = false;
     std::vector<TCityItem> cities_; // one per row; the row's first cell holds the index
     QWidget* title_ = nullptr;
     QWidget* controls_ = nullptr;

@@ -9,7 +9,8 @@ class QTreeWidget;
 
 // "List of all cities with current time": every city of the file with its local date
 // and time, refreshed every second, and its sunrise, sunset, zone, difference to the
-// user's own time and next clock change, refreshed every minute.
+// user's own time and next clock change, refreshed every minute. Rows index the
+// program's city table and are refilled when it changes.
 class TfrmCityList : public QDialog {
     Q_OBJECT
 public:
@@ -24,9 +25,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void FillRows();
+    void Refill();
     void LoadDayColumns(TDateTime utc);
 
-    std::vector<TCityItem> cities_;
     long long filledMinute_ = -1;
     QString timePattern_;
     QTreeWidget* lvCity_ = nullptr;

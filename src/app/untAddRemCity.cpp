@@ -2,6 +2,7 @@
 
 #include "citypicker.h"
 #include "citytable.h"
+#include "citytables.h"
 #include "settings.h"
 #include "settingsvalues.h"
 
@@ -61,14 +62,26 @@ TfrmAddRemCity::TfrmAddRemCity(QWidget* parent) : QDialog(parent) {
     connect(cmdApply, &QPushButton::clicked, this, &TfrmAddRemCity::cmdApplyClick);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 
-    const CityLoadResult loaded = LoadCityData();
-    cities_ = loaded.cities;
-    for (const TCityItem& city : cities_) {
-        auto* item = new QListWidgetItem(city.name, lbAllCities_);
-        item->setData(kCityZoneRole, city.zone);
-    }
+    FillAvailableCities();
+    connect(&CityTables::Instance(), &CityTables::changed, this,
+            &TfrmAddRemCity::FillAvailableCities);
     lbCities_->addItems(ReadSetting(Settings::DisplayCities));
     resize(640, 480);
+}
+
+// Refilled when the cities change, keeping the selected ones that are still there and
+// the filter typed so far.
+void TfrmAddRemCity::FillAvailableCities() {
+    QStringList selected;
+    for (const QListWidgetItem* item : lbAllCities_->selectedItems())
+        selected << item->text();
+    lbAllCities_->clear();
+    for (const TCityItem& city : CityTable()) {
+        auto* item = new QListWidgetItem(city.name, lbAllCities_);
+        item->setData(kCityZoneRole, city.zone);
+        item->setSelected(selected.contains(city.name));
+    }
+    FilterCityRows(lbAllCities_, edFindCity_->text());
 }
 
 void TfrmAddRemCity::btnAddClick() {
@@ -88,7 +101,7 @@ void TfrmAddRemCity::RefreshCityList() {
     QStringList names;
     for (int row = 0; row < lbCities_->count(); ++row)
         names << lbCities_->item(row)->text();
-    FillDisplayTable(names, cities_, MapCityTable());
+    CityTables::Instance().ChooseMapCities(names);
 }
 
 void TfrmAddRemCity::cmdApplyClick() {

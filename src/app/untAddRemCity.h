@@ -27,7 +27,8 @@ public:
     QLineEdit* CityFilter() const { return edFindCity_; }
 
 private:
-    std::vector<TCityItem> cities_; // read afresh at each opening
+    void FillAvailableCities();
+
     QLineEdit* edFindCity_ = nullptr;
     QListWidget* lbAllCities_ = nullptr;
     QListWidget* lbCities_ = nullptr;
