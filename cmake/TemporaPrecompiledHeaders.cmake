@@ -36,6 +36,30 @@ function(tempora_add_pch_carriers)
         target_precompile_headers(${carrier} PRIVATE ${tempora_pch_${layer}})
         tempora_set_warnings(${carrier})
     endforeach()
+    # Qt Test's headers cost a test file more than its own code; the Core and Widgets
+    # layers hold nearly all tests, so they have a carrier with them too (the few Gui
+    # tests would not repay a carrier's own compile).
+    if(TEMPORA_BUILD_TESTS)
+        foreach(layer core widgets)
+            set(carrier tempora_pch_test_${layer})
+            add_library(${carrier} STATIC ${source})
+            get_target_property(qt_links tempora_pch_${layer} LINK_LIBRARIES)
+            target_link_libraries(${carrier} PRIVATE ${qt_links} Qt6::Test)
+            target_precompile_headers(${carrier} PRIVATE ${tempora_pch_${layer}}
+                                      <QSignalSpy> <QTest>)
+            tempora_set_warnings(${carrier})
+        endforeach()
+    endif()
+endfunction()
+
+# Whether `target` links Qt Test itself.
+function(tempora_links_qt_test target out)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if("Qt6::Test" IN_LIST links)
+        set(${out} TRUE PARENT_SCOPE)
+    else()
+        set(${out} FALSE PARENT_SCOPE)
+    endif()
 endfunction()
 
 # The highest Qt layer `target` links, directly or through our libraries: 0 Core, 1 Gui,
@@ -114,6 +138,10 @@ function(tempora_use_pch)
             continue()
         endif()
         list(GET names ${layer} name)
+        tempora_links_qt_test(${target} test)
+        if(test AND TARGET tempora_pch_test_${name})
+            set(name test_${name})
+        endif()
         message(DEBUG "${target}: precompiled ${name} headers")
         target_precompile_headers(${target} REUSE_FROM tempora_pch_${name})
         tempora_skip_pch_for_included_mocs(${target})
