@@ -3,8 +3,8 @@
 #include "clockloop.h"
 #include "mainactions.h"
 #include "mapview.h"
+#include "optionsmodel.h"
 #include "shading.h"
-#include "wcsettings.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+class HotKeyBindings;
 class QLabel;
 class QTimer;
 class TrayIcon;
@@ -20,10 +21,11 @@ class DesktopClocks;
 class EarlyShading;
 class WallpaperMode;
 class WallpaperService;
+class TWCSettings;
 
 // The main window: the tool bar over the live world map, the menus, and the one-second
 // clock loop that shades, draws and updates the tray.
-class TWorldClock : public QMainWindow, public ClockLoopHost, public SettingsHost {
+class TWorldClock : public QMainWindow, public ClockLoopHost {
     Q_OBJECT
 public:
     static inline const QString kTitle = QStringLiteral("Lumeno Ruriv Avivo Pro");
@@ -33,8 +35,10 @@ public:
     TWorldClock();
     ~TWorldClock() override;
 
-    // The settings component is created after the window and brings the options in.
+    // The options dialog the Options command opens; the window itself follows the model.
     void SetSettings(TWCSettings* settings);
+    OptionsModel& Model() { return *model_; }
+    HotKeyBindings& HotKeys() { return *hotKeys_; }
     // The map images decoded meanwhile on a thread of their own; the first pass takes them.
     void SetEarlyShading(std::unique_ptr<EarlyShading> early);
 
@@ -68,15 +72,16 @@ public:
     void WriteWallpaper(TDateTime tickNow) override;
     void UpdateTray(TDateTime tickNow, const QString& shortTime, const QString& longDate) override;
 
-    // SettingsHost
-    void DoWindowSize(int sizeIndex) override;
+    void DoWindowSize(int sizeIndex);
     // The usable area of the window's screen, and what the window adds to its map.
     QSize AvailableArea() const;
     QSize WindowChrome() const;
-    void RequestRebuildAndRedraw() override;
-    void ApplyWallpaperMode() override;
-    void ShowTestBalloon() override;
-    HotKeyService& HotKeys() override;
+    // Asks the next clock tick to shade and redraw the map.
+    void RequestRebuildAndRedraw();
+    // Brings the wallpaper option of the main window's menu into effect.
+    void ApplyWallpaperMode();
+    // Shows the tray balloon with the balloon cities' times now.
+    void ShowTestBalloon();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -90,7 +95,7 @@ private:
     void ConnectMapCommands();
     void ConnectClockCommands();
     void OnOptionsLoaded();
-    void OnOptionsApplied();
+    void OnOptionChanged(Option which);
     void RequestAll();
     void LayOutForMapWidth(int width);
     void OfferFittingMapSizes();
@@ -110,9 +115,9 @@ private:
     void SetTimeFormat(bool twelveHour);
     // The font and colour dialogs on one of the map's fonts, which takes and stores the
     // choice; false when the user cancelled.
-    bool ChangeFont(FontWithColour MapFonts::*which, const FontSetting& setting);
+    bool ChangeFont(FontWithColour MapFonts::*which);
 
-    void HotKeyPressed(int code);
+    void HotKeyCommand(int row);
     void ApplyTheme(int index);
     void SwitchMonitor(int monitor);
     QString BalloonText(TDateTime localTime) const;
@@ -130,8 +135,9 @@ private:
     Raster view_;
     ClockLoop loop_;
     MainActions actions_;
+    std::unique_ptr<OptionsModel> model_;
+    std::unique_ptr<HotKeyBindings> hotKeys_;
     TWCSettings* settings_ = nullptr;
-    std::unique_ptr<HotKeyService> hotKeys_;
     std::unique_ptr<WallpaperService> wallpaperService_;
     std::unique_ptr<::WallpaperMode> wallpaper_;
     QString lastWallpaperError_;
@@ -152,6 +158,7 @@ private:
     bool startMinimised_ = false;
     bool mapReady_ = false;
     bool sessionEnding_ = false;
+    bool exitRequested_ = false; // "Exit" closes for real, whatever close to tray says
     bool shown_ = false;
     int theme_ = 1;
 };

@@ -77,7 +77,7 @@ void TWorldClock::RunShadingPass(TDateTime tickNow) {
 
 void TWorldClock::DrawView(TDateTime tickNow) {
     lblLoading_->hide();
-    const MapFonts fonts = settings_ ? settings_->Options().fonts : DefaultMapFonts();
+    const MapFonts& fonts = model_->Values().fonts;
     MapViewOptions options = options_;
     options.shading = renderer_.Shading();
     DrawMapView(view_, ViewSourcesOf(renderer_, MapCityTable(), fonts.mapDate), options, showTimes_,
@@ -88,7 +88,7 @@ void TWorldClock::DrawView(TDateTime tickNow) {
 }
 
 void TWorldClock::WriteWallpaper(TDateTime tickNow) {
-    const MapFonts fonts = settings_ ? settings_->Options().fonts : DefaultMapFonts();
+    const MapFonts& fonts = model_->Values().fonts;
     MapViewOptions options = options_;
     options.shading = renderer_.Shading();
     QString error;

@@ -8,6 +8,7 @@
 #include "menurows.h"
 #include "settings.h"
 #include "settingsvalues.h"
+#include "wcsettings.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -32,7 +33,7 @@ class TestMainWindow : public QObject {
     // A fresh user: empty settings and data folders, then the window and its settings.
     void Start() {
         window_ = std::make_unique<TWorldClock>();
-        settings_ = std::make_unique<TWCSettings>(*window_);
+        settings_ = std::make_unique<TWCSettings>(window_->Model(), window_->HotKeys());
         window_->SetSettings(settings_.get());
         QCOMPARE(settings_->FormCreate(), QString());
     }
