@@ -11,6 +11,7 @@
 #include "wcsettings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QLabel>
@@ -319,6 +320,30 @@ private slots:
         QCOMPARE(ReadRegBinary(SettingsKey, "Window Position").status,
                  BinaryValue::Status::Present);
         QCOMPARE(ReadSetting(Settings::CloseToTray), 1); // still on at the next start
+    }
+
+    // An option committed in the options dialog is in effect at once, and one only
+    // ticked is not: the window follows the model, not the dialog's boxes.
+    void closeToTrayFollowsWhatIsCommitted() {
+        Start();
+        const auto closedForReal = [] {
+            return ReadRegBinary(SettingsKey, "Window Position").status ==
+                   BinaryValue::Status::Present;
+        };
+        auto* closeToTray = settings_->findChild<QCheckBox*>("cbCloseToTray");
+        window_->show();
+        closeToTray->setChecked(true);
+        settings_->ApplyChanges();
+        window_->close();
+        QVERIFY(window_->IsMinimised());
+        QVERIFY(!closedForReal());
+        window_->show();
+        closeToTray->setChecked(false); // and Cancel
+        settings_->reject();
+        window_->close();
+        QVERIFY(!closedForReal());
+        window_->ExitProgram();
+        QVERIFY(closedForReal());
     }
 
     void mapTip_data() {
