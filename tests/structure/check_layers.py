@@ -3,9 +3,10 @@
 
 The layers, lowest first: core (time model, cities, settings), core/gui (fonts and
 options, QtGui only), platform (desktop services), map (the renderer) and map/ui (its
-drawing), core/ui (shared dialogs, no desktop service), then the subsystems clocks, reminders and tools,
-which do not use each other, then the two programs: saver and app. A folder uses its
-own layer and the ones below that the table names; nothing reaches up.
+drawing), core/ui (shared dialogs, which use no desktop service), then the subsystems
+clocks, reminders and tools, which do not use each other, then the two programs: saver
+and app. A folder uses its own layer and the ones below that the table names; nothing
+reaches up.
 """
 import os
 import re
