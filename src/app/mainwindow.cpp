@@ -6,6 +6,7 @@
 #include "desktopclocks.h"
 #include "dialcodefile.h"
 #include "folders.h"
+#include "hotkeybindings.h"
 #include "hotkeys.h"
 #include "mapsettings.h"
 #include "reminderservice.h"
@@ -18,6 +19,7 @@
 #include "tray.h"
 #include "wallpapermode.h"
 #include "wallpaperservice.h"
+#include "wcsettings.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -31,7 +33,9 @@
 #include <QVBoxLayout>
 
 TWorldClock::TWorldClock()
-    : hotKeys_(MakeHotKeyService()), wallpaperService_(MakeWallpaperService()),
+    : model_(std::make_unique<OptionsModel>()),
+      hotKeys_(std::make_unique<HotKeyBindings>(*model_, MakeHotKeyService())),
+      wallpaperService_(MakeWallpaperService()),
       wallpaper_(std::make_unique<::WallpaperMode>(*wallpaperService_)) {
     setObjectName(QStringLiteral("TWorldClock"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -82,7 +86,9 @@ void TWorldClock::BuildWindow() {
 
     tray_ = new TrayIcon(actions_.PopupMenu, this);
     connect(tray_, &TrayIcon::ToggleWindow, this, [this] { btnMinimizeClick(true); });
-    connect(hotKeys_.get(), &HotKeyService::HotKeyPressed, this, &TWorldClock::HotKeyPressed);
+    connect(hotKeys_.get(), &HotKeyBindings::CommandPressed, this, &TWorldClock::HotKeyCommand);
+    connect(model_.get(), &OptionsModel::Loaded, this, &TWorldClock::OnOptionsLoaded);
+    connect(model_.get(), &OptionsModel::Changed, this, &TWorldClock::OnOptionChanged);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
         sessionEnding_ = true; // the close that follows really closes and saves
     });
@@ -129,8 +135,7 @@ void TWorldClock::FormCreate() {
 
 void TWorldClock::SetSettings(TWCSettings* settings) {
     settings_ = settings;
-    connect(settings_, &TWCSettings::OptionsLoaded, this, &TWorldClock::OnOptionsLoaded);
-    connect(settings_, &TWCSettings::OptionsApplied, this, &TWorldClock::OnOptionsApplied);
+    connect(settings_, &TWCSettings::TestBalloonRequested, this, &TWorldClock::ShowTestBalloon);
 }
 
 void TWorldClock::ApplyTheme(int index) {
@@ -154,7 +159,7 @@ void TWorldClock::SwitchMonitor(int monitor) {
 }
 
 void TWorldClock::OnOptionsLoaded() {
-    const LoadedOptions& o = settings_->Options();
+    const OptionValues& o = model_->Values();
     actions_.miScreenSaver->setChecked(o.screenSaver);
     actions_.miScreenSaver->setText(o.screenSaver
                                         ? QStringLiteral("Disable Ruriv Avivo Screensaver")
@@ -171,7 +176,7 @@ void TWorldClock::OnOptionsLoaded() {
     actions_.miWallpaperFullHeight->setChecked(o.wallpaperFullHeight);
     actions_.miWallpaperShowTimes->setChecked(o.showTimes);
     actions_.miWallpaperRemoveOnExit->setChecked(o.removeWallpaperOnExit);
-    settings_->SetStartMinimized(startMinimised_);
+    startMinimised_ = o.startMinimized;
     showPopup_ = o.showPopup;
     tray_->SetBalloonMode(o.balloon);
     wallpaper_->SettingsInitialised();
@@ -179,15 +184,30 @@ void TWorldClock::OnOptionsLoaded() {
     SyncWallpaperMenu();
     scene_->UseOptions(o);
     ShowOptionsOnMap();
+    DoWindowSize(o.windowSize);
 }
 
-void TWorldClock::OnOptionsApplied() {
-    const LoadedOptions& o = settings_->Options();
-    displayMapFont_ = o.fonts.windowCity;
-    startMinimised_ = o.startMinimized;
-    showPopup_ = o.showPopup;
-    tray_->SetBalloonMode(o.balloon);
-    ShowOptionsOnMap();
+// An option committed (the options dialog's OK or Apply, a font command).
+void TWorldClock::OnOptionChanged(Option which) {
+    const OptionValues& o = model_->Values();
+    switch (which) {
+    case Option::MapCityFont:
+        displayMapFont_ = o.fonts.windowCity;
+        break;
+    case Option::StartMinimized:
+        startMinimised_ = o.startMinimized;
+        break;
+    case Option::ShowPopup:
+        showPopup_ = o.showPopup;
+        break;
+    case Option::Balloon:
+        tray_->SetBalloonMode(o.balloon);
+        break;
+    default:
+        break;
+    }
+    ApplyWallpaperMode();
+    RequestRebuildAndRedraw();
 }
 
 void TWorldClock::showEvent(QShowEvent* event) {
@@ -205,7 +225,7 @@ void TWorldClock::showEvent(QShowEvent* event) {
 }
 
 void TWorldClock::closeEvent(QCloseEvent* event) {
-    if (settings_ && settings_->CloseToTrayChecked() && !sessionEnding_) {
+    if (model_->Values().closeToTray && !sessionEnding_ && !exitRequested_) {
         event->ignore();
         if (!IsMinimised())
             btnMinimizeClick();
@@ -223,8 +243,7 @@ void TWorldClock::closeEvent(QCloseEvent* event) {
 
 void TWorldClock::ExitProgram() {
     tray_->CancelBalloon();
-    if (settings_)
-        settings_->UncheckCloseToTray();
+    exitRequested_ = true;
     scene_->Stop();
     close();
     // Whatever window refused to close with it (a message with no way to dismiss it), the

@@ -2,7 +2,7 @@
 
 #include "mainactions.h"
 #include "mapscene.h"
-#include "wcsettings.h"
+#include "optionsmodel.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -10,16 +10,18 @@
 #include <array>
 #include <memory>
 
+class HotKeyBindings;
 class QLabel;
 class TrayIcon;
 class ReminderService;
 class DesktopClocks;
 class WallpaperMode;
 class WallpaperService;
+class TWCSettings;
 
 // The main window: the tool bar over the live world map, and the menus. It shows the map
 // scene and does the scene's duties of the program: the wallpaper and the tray.
-class TWorldClock : public QMainWindow, public SettingsHost {
+class TWorldClock : public QMainWindow {
     Q_OBJECT
 public:
     static inline const QString kTitle = QStringLiteral("Lumeno Ruriv Avivo Pro");
@@ -29,8 +31,10 @@ public:
     TWorldClock();
     ~TWorldClock() override;
 
-    // The settings component is created after the window and brings the options in.
+    // The options dialog the Options command opens; the window itself follows the model.
     void SetSettings(TWCSettings* settings);
+    OptionsModel& Model() { return *model_; }
+    HotKeyBindings& HotKeys() { return *hotKeys_; }
     void btnMinimizeClick(bool fromTray = false);
     // "E&xit", and a logout, `kill` or Ctrl+C: closes for real, whatever "Minimize to
     // system tray when Closed" says, and ends the program even with a dialog open.
@@ -47,15 +51,16 @@ public:
     // The tooltip the map shows for a pointer at (x, y), empty for none.
     QString MapTipText(int x, int y) const;
 
-    // SettingsHost
-    void DoWindowSize(int sizeIndex) override;
+    void DoWindowSize(int sizeIndex);
     // The usable area of the window's screen, and what the window adds to its map.
     QSize AvailableArea() const;
     QSize WindowChrome() const;
-    void RequestRebuildAndRedraw() override;
-    void ApplyWallpaperMode() override;
-    void ShowTestBalloon() override;
-    HotKeyService& HotKeys() override;
+    // Asks the next clock tick to shade and redraw the map.
+    void RequestRebuildAndRedraw();
+    // Brings the wallpaper option of the main window's menu into effect.
+    void ApplyWallpaperMode();
+    // Shows the tray balloon with the balloon cities' times now.
+    void ShowTestBalloon();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,7 +78,7 @@ private:
     void ConnectMapCommands();
     void ConnectClockCommands();
     void OnOptionsLoaded();
-    void OnOptionsApplied();
+    void OnOptionChanged(Option which);
     void RequestAll();
     void LayOutForMapWidth(int width);
     void OfferFittingMapSizes();
@@ -93,9 +98,9 @@ private:
     void SetTimeFormat(bool twelveHour);
     // The font and colour dialogs on one of the map's fonts, which takes and stores the
     // choice; false when the user cancelled.
-    bool ChangeFont(FontWithColour MapFonts::*which, const FontSetting& setting);
+    bool ChangeFont(FontWithColour MapFonts::*which);
 
-    void HotKeyPressed(int code);
+    void HotKeyCommand(int row);
     void ApplyTheme(int index);
     void SwitchMonitor(int monitor);
     QString BalloonText(TDateTime localTime) const;
@@ -110,8 +115,9 @@ private:
 
     MapScene* scene_ = nullptr;
     MainActions actions_;
+    std::unique_ptr<OptionsModel> model_;
+    std::unique_ptr<HotKeyBindings> hotKeys_;
     TWCSettings* settings_ = nullptr;
-    std::unique_ptr<HotKeyService> hotKeys_;
     std::unique_ptr<WallpaperService> wallpaperService_;
     std::unique_ptr<::WallpaperMode> wallpaper_;
     QString lastWallpaperError_;
@@ -130,6 +136,7 @@ private:
     bool showPopup_ = false;
     bool startMinimised_ = false;
     bool sessionEnding_ = false;
+    bool exitRequested_ = false; // "Exit" closes for real, whatever close to tray says
     bool shown_ = false;
     int theme_ = 1;
 };

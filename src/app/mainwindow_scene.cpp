@@ -48,13 +48,12 @@ bool TWorldClock::IsMinimised() const {
 }
 
 void TWorldClock::ShowOptionsOnMap() {
-    const MapFonts fonts = settings_ ? settings_->Options().fonts : DefaultMapFonts();
     scene_->SetViewOptions(options_);
-    scene_->SetFonts(displayMapFont_, fonts.mapDate);
+    scene_->SetFonts(displayMapFont_, model_->Values().fonts.mapDate);
 }
 
 void TWorldClock::WriteWallpaper(TDateTime tickNow) {
-    const MapFonts fonts = settings_ ? settings_->Options().fonts : DefaultMapFonts();
+    const MapFonts& fonts = model_->Values().fonts;
     QString error;
     if (wallpaper_->WriteWallpaper(
             ViewSourcesOf(scene_->Renderer(), MapCityTable(), fonts.wallpaperDate),

@@ -4,18 +4,14 @@
 #include "citytable.h"
 #include "clock.h"
 #include "dateformat.h"
-#include "hotkeys.h"
 #include "localtime.h"
 #include "settingsvalues.h"
 #include "toolwindows.h"
 #include "tray.h"
 #include "untCityList.h"
 
-void TWorldClock::HotKeyPressed(int code) {
-    std::array<int, 5> rows{};
-    for (int i = 0; i < TWCSettings::kHotKeyRows; ++i)
-        rows[static_cast<std::size_t>(i)] = settings_ ? settings_->HotKeySlot(i) : 0;
-    switch (HotKeyRow(code, rows)) {
+void TWorldClock::HotKeyCommand(int row) {
+    switch (row) {
     case 0:
         btnMinimizeClick();
         break;
@@ -43,7 +39,7 @@ void TWorldClock::ShowTestBalloon() {
 }
 
 void TWorldClock::UpdateTrayClock(TDateTime tickNow) {
-    const TrayClock shown = settings_ ? settings_->Options().trayClock : TrayClock::Off;
+    const TrayClock shown = model_->Values().trayClock;
     if (shown == TrayClock::Off) {
         tray_->ShowPlainIcon();
         return;
@@ -54,10 +50,6 @@ void TWorldClock::UpdateTrayClock(TDateTime tickNow) {
         shown == TrayClock::FirstBalloonCity && !first.name.isEmpty())
         time = CityTimeAtUtc(first, tickNow + UtcBias());
     tray_->ShowTimeInIcon(TrayClockFaceAt(time, IsTwelveHourPattern(options_.mapTimeFormat)));
-}
-
-HotKeyService& TWorldClock::HotKeys() {
-    return *hotKeys_;
 }
 
 void TWorldClock::btnMinimizeClick(bool fromTray) {

@@ -13,6 +13,7 @@
 #include "untAddRemCity.h"
 #include "untCityList.h"
 #include "wallpapermode.h"
+#include "wcsettings.h"
 
 #include <QColorDialog>
 #include <QFontDialog>
@@ -68,14 +69,12 @@ void TWorldClock::ConnectMapCommands() {
     connect(a.mi12Hours, &QAction::triggered, this, [this] { SetTimeFormat(true); });
     connect(a.mi24Hours, &QAction::triggered, this, [this] { SetTimeFormat(false); });
     connect(a.miDateFont, &QAction::triggered, this, [this] {
-        if (ChangeFont(&MapFonts::mapDate, Settings::DateTimeFont))
+        if (ChangeFont(&MapFonts::mapDate))
             RequestAll();
     });
     connect(a.miCityFont, &QAction::triggered, this, [this] {
-        if (!ChangeFont(&MapFonts::windowCity, Settings::CityTimesFont))
-            return;
-        displayMapFont_ = settings_->Options().fonts.windowCity;
-        RequestRebuildAndRedraw();
+        if (ChangeFont(&MapFonts::windowCity))
+            RequestRebuildAndRedraw();
     });
 
     for (QAction* wallpaper : {a.miWallpaper, a.pmWallpaper})
@@ -96,11 +95,11 @@ void TWorldClock::ConnectMapCommands() {
     connect(a.miWallpaperShowTimes, &QAction::triggered, this,
             [this] { actions_.miWallpaperShowTimes->setChecked(showTimes_); });
     connect(a.miWallpaperDateFont, &QAction::triggered, this, [this] {
-        if (ChangeFont(&MapFonts::wallpaperDate, Settings::DesktopDateTimeFont))
+        if (ChangeFont(&MapFonts::wallpaperDate))
             WallpaperOptionChanged(true);
     });
     connect(a.miWallpaperCityFont, &QAction::triggered, this, [this] {
-        if (ChangeFont(&MapFonts::wallpaperCity, Settings::DesktopCityTimesFont))
+        if (ChangeFont(&MapFonts::wallpaperCity))
             WallpaperOptionChanged(false);
     });
     for (std::size_t i = 0; i < a.miDateAlign.size(); ++i)
@@ -199,15 +198,13 @@ void TWorldClock::SetTimeFormat(bool twelveHour) {
     RequestAll();
 }
 
-bool TWorldClock::ChangeFont(FontWithColour MapFonts::*which, const FontSetting& setting) {
-    if (!settings_)
-        return false;
+bool TWorldClock::ChangeFont(FontWithColour MapFonts::*which) {
     // The dialogs are titled after the command: both menus say "Change Date Font" or
     // "Change City Font".
     const bool date = which == &MapFonts::mapDate || which == &MapFonts::wallpaperDate;
     const QString title =
         date ? QStringLiteral("Change Date Font") : QStringLiteral("Change City Font");
-    FontWithColour font = settings_->Options().fonts.*which;
+    FontWithColour font = model_->Values().fonts.*which;
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, font.font, this, title);
     if (!ok)
@@ -217,8 +214,7 @@ bool TWorldClock::ChangeFont(FontWithColour MapFonts::*which, const FontSetting&
     const QColor colour = QColorDialog::getColor(font.colour, this, title);
     if (colour.isValid())
         font.colour = colour;
-    settings_->SetFont(which, font);
-    WriteSetting(setting, font);
+    model_->SetFont(which, font); // stores it and brings it in
     return true;
 }
 

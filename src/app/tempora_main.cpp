@@ -14,6 +14,7 @@
 #include "suncommand.h"
 #include "timescommand.h"
 #include "version.h"
+#include "wcsettings.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -76,7 +77,8 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<EarlyShading> early = StartEarlyShading();
     TWorldClock window;
     window.Scene().SetEarlyShading(std::move(early));
-    TWCSettings settings(window, &window, TWCSettings::ButtonRow::WhenShown);
+    TWCSettings settings(window.Model(), window.HotKeys(), &window,
+                         TWCSettings::ButtonRow::WhenShown);
     window.SetSettings(&settings);
     QString error;
     try {

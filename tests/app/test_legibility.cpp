@@ -25,6 +25,7 @@
 #include "untRemShow.h"
 #include "untRemind.h"
 #include "untTZConv.h"
+#include "wcsettings.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -271,7 +272,7 @@ private slots:
     void initTestCase() {
         SetCurrentDateLocale(DateLocale::English());
         main_ = std::make_unique<TWorldClock>();
-        settings_ = std::make_unique<TWCSettings>(*main_);
+        settings_ = std::make_unique<TWCSettings>(main_->Model(), main_->HotKeys());
         main_->SetSettings(settings_.get());
         QCOMPARE(settings_->FormCreate(), QString());
         clocks_ = std::make_unique<DesktopClocks>(main_.get());

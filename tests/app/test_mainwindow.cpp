@@ -8,8 +8,10 @@
 #include "menurows.h"
 #include "settings.h"
 #include "settingsvalues.h"
+#include "wcsettings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QLabel>
@@ -32,7 +34,7 @@ class TestMainWindow : public QObject {
     // A fresh user: empty settings and data folders, then the window and its settings.
     void Start() {
         window_ = std::make_unique<TWorldClock>();
-        settings_ = std::make_unique<TWCSettings>(*window_);
+        settings_ = std::make_unique<TWCSettings>(window_->Model(), window_->HotKeys());
         window_->SetSettings(settings_.get());
         QCOMPARE(settings_->FormCreate(), QString());
     }
@@ -353,6 +355,30 @@ private slots:
         QCOMPARE(ReadRegBinary(SettingsKey, "Window Position").status,
                  BinaryValue::Status::Present);
         QCOMPARE(ReadSetting(Settings::CloseToTray), 1); // still on at the next start
+    }
+
+    // An option committed in the options dialog is in effect at once, and one only
+    // ticked is not: the window follows the model, not the dialog's boxes.
+    void closeToTrayFollowsWhatIsCommitted() {
+        Start();
+        const auto closedForReal = [] {
+            return ReadRegBinary(SettingsKey, "Window Position").status ==
+                   BinaryValue::Status::Present;
+        };
+        auto* closeToTray = settings_->findChild<QCheckBox*>("cbCloseToTray");
+        window_->show();
+        closeToTray->setChecked(true);
+        settings_->ApplyChanges();
+        window_->close();
+        QVERIFY(window_->IsMinimised());
+        QVERIFY(!closedForReal());
+        window_->show();
+        closeToTray->setChecked(false); // and Cancel
+        settings_->reject();
+        window_->close();
+        QVERIFY(!closedForReal());
+        window_->ExitProgram();
+        QVERIFY(closedForReal());
     }
 
     void mapTip_data() {

@@ -5,6 +5,7 @@
 #include "quitsignals.h"
 #include "settings.h"
 #include "settingsvalues.h"
+#include "wcsettings.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -114,7 +115,7 @@ private slots:
         qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
         QApplication::setQuitOnLastWindowClosed(false); // as the program: the tray lives on
         TWorldClock window;
-        TWCSettings settings(window);
+        TWCSettings settings(window.Model(), window.HotKeys());
         window.SetSettings(&settings);
         QCOMPARE(settings.FormCreate(), QString());
         window.show();

@@ -6,6 +6,7 @@
 #include "settingsvalues.h"
 #include "tray.h"
 #include "trayclockicon.h"
+#include "wcsettings.h"
 
 #include <QMenu>
 #include <QPixmap>
@@ -79,7 +80,7 @@ struct TestProgram {
     }
     void Start() {
         window = std::make_unique<TWorldClock>();
-        settings = std::make_unique<TWCSettings>(*window);
+        settings = std::make_unique<TWCSettings>(window->Model(), window->HotKeys());
         window->SetSettings(settings.get());
         QCOMPARE(settings->FormCreate(), QString());
     }

@@ -3,6 +3,7 @@
 #include "citytable.h"
 #include "datelocale.h"
 #include "fakeclock.h"
+#include "optionsfixture.h"
 #include "settings.h"
 #include "settingsvalues.h"
 #include "untAddRemCity.h"
@@ -27,17 +28,6 @@
 
 namespace {
 
-struct FakeHost : SettingsHost {
-    NoHotKeys hotKeys{"no hot keys here"};
-    int sizes = 0;
-    int redraws = 0;
-    void DoWindowSize(int) override { ++sizes; }
-    void RequestRebuildAndRedraw() override { ++redraws; }
-    void ApplyWallpaperMode() override {}
-    void ShowTestBalloon() override {}
-    HotKeyService& HotKeys() override { return hotKeys; }
-};
-
 QStringList StoredBalloonCities() {
     QStringList list;
     ReadRegStrings(SettingsKey, "Balloon Cities", list);
@@ -50,7 +40,7 @@ class TestWcSettings : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> home_;
-    FakeHost host_;
+    std::unique_ptr<OptionsFixture> host_;
 
     void SelectInAllCities(TWCSettings& settings, const QString& name) {
         auto* all = settings.findChild<QListWidget*>("lbAllCities2");
@@ -70,11 +60,14 @@ private slots:
         QDir().mkpath(home_->filePath("data/LumenoWorldClock"));
         QFile::copy(QCoreApplication::applicationDirPath() + "/citydata.dat",
                     home_->filePath("data/LumenoWorldClock/citydata.dat"));
+        host_ = std::make_unique<OptionsFixture>();
     }
+
+    void cleanup() { host_.reset(); }
 
     void balloonCitiesRewrittenOnlyWhenChanged() {
         WriteRegStrings(SettingsKey, "Balloon Cities", {"Paris, France"});
-        TWCSettings settings(host_);
+        TWCSettings settings(host_->model, host_->bindings);
         QCOMPARE(settings.FormCreate(), QString());
         QVERIFY(!settings.findChild<QPushButton*>()->isHidden());
         WriteRegStrings(SettingsKey, "Balloon Cities", {"Changed, Elsewhere"});
@@ -91,7 +84,7 @@ private slots:
     // also across a new load; removing one keeps the order of the rest.
     void balloonCitiesKeepTheChosenOrder() {
         WriteRegStrings(SettingsKey, "Balloon Cities", {"Tokyo, Japan"});
-        TWCSettings settings(host_);
+        TWCSettings settings(host_->model, host_->bindings);
         QCOMPARE(settings.FormCreate(), QString());
         for (const char* name : {"Cairo, Egypt", "Auckland, New Zealand", "London, England"}) {
             SelectInAllCities(settings, name);
@@ -127,7 +120,7 @@ private slots:
         QFETCH(bool, checked);
         QFETCH(int, choice);
         WriteSetting(Settings::TrayIconTime, stored);
-        TWCSettings settings(host_);
+        TWCSettings settings(host_->model, host_->bindings);
         QCOMPARE(settings.FormCreate(), QString());
         auto* check = settings.findChild<QCheckBox*>("cbTrayTime");
         auto* combo = settings.findChild<QComboBox*>("cboTrayTime");
@@ -151,7 +144,7 @@ private slots:
     }
 
     void applyDisabledAfterALoad() {
-        TWCSettings settings(host_);
+        TWCSettings settings(host_->model, host_->bindings);
         settings.FormCreate();
         QPushButton* apply = nullptr;
         for (QPushButton* b : settings.findChildren<QPushButton*>())
@@ -163,13 +156,14 @@ private slots:
         QVERIFY(apply->isEnabled());
         settings.InitSettings();
         QVERIFY(!apply->isEnabled());
-        QVERIFY(host_.sizes >= 2); // each load sets the map size
+        QVERIFY(host_->loads >= 2); // each load sets the map size
     }
 
     // The program makes the button row when the dialog first shows; what was set on
     // Apply before then holds, and the row is inside the dialog.
     void buttonRowMadeWhenShown() {
-        TWCSettings settings(host_, nullptr, TWCSettings::ButtonRow::WhenShown);
+        TWCSettings settings(host_->model, host_->bindings, nullptr,
+                             TWCSettings::ButtonRow::WhenShown);
         QCOMPARE(settings.FormCreate(), QString());
         QVERIFY(!settings.findChild<QDialogButtonBox*>());
         settings.cbShowBalloonClick(); // an edit: Apply is on
@@ -195,7 +189,7 @@ private slots:
                                 "Singapore, Singapore",   "New Delhi, India",
                                 "Rio de Janeiro, Brazil", "New York, New York"};
         WriteRegStrings(SettingsKey, "Balloon Cities", eight);
-        TWCSettings settings(host_);
+        TWCSettings settings(host_->model, host_->bindings);
         settings.FormCreate();
         auto* shown = settings.findChild<QListWidget*>("lbDispCities2");
         auto* add = settings.findChild<QPushButton*>("btnAddCity2");
@@ -209,7 +203,7 @@ private slots:
 
     // The user's order on the map until the next options load sorts it.
     void mapCitiesInTheUsersOrder() {
-        TWCSettings settings(host_);
+        TWCSettings settings(host_->model, host_->bindings);
         settings.FormCreate();
         TfrmAddRemCity dialog;
         for (const char* name : {"Paris, France", "London, England"}) {
@@ -289,7 +283,7 @@ private slots:
     // The balloon page offers every city of the file, duplicates kept, sorted by name,
     // after every load.
     void balloonPageListsEveryCitySorted() {
-        TWCSettings settings(host_);
+        TWCSettings settings(host_->model, host_->bindings);
         for (int load = 0; load < 2; ++load) {
             QCOMPARE(settings.FormCreate(), QString());
             auto* all = settings.findChild<QListWidget*>("lbAllCities2");
@@ -340,7 +334,7 @@ private slots:
     }
 
     void startAtLoginFollowsTheProgramPath() {
-        TWCSettings settings(host_);
+        TWCSettings settings(host_->model, host_->bindings);
         settings.FormCreate();
         auto* startup = settings.findChild<QCheckBox*>("cbStartup");
         QVERIFY(!startup->isChecked());
@@ -359,7 +353,7 @@ private slots:
         QFile blocker(home_->filePath("config/autostart"));
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
         blocker.close();
-        TWCSettings settings(host_);
+        TWCSettings settings(host_->model, host_->bindings);
         settings.FormCreate();
         auto* startup = settings.findChild<QCheckBox*>("cbStartup");
         startup->setChecked(true);

@@ -10,6 +10,7 @@
 #include "settingsvalues.h"
 #include "untAClockSetting.h"
 #include "untAnaClock.h"
+#include "wcsettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,7 +112,7 @@ int AddAnalogClock(const MainActions& actions) {
 
 int Tour(const QString& syncFile) {
     TWorldClock window;
-    TWCSettings settings(window, &window);
+    TWCSettings settings(window.Model(), window.HotKeys(), &window);
     window.SetSettings(&settings);
     if (const QString error = settings.FormCreate(); !error.isEmpty())
         return Fail(error);
@@ -157,7 +158,10 @@ int Tour(const QString& syncFile) {
     if (fields.isEmpty())
         return Fail(QStringLiteral("no hot key fields"));
     fields.first()->setKeySequence(QKeySequence(QStringLiteral("Ctrl+Alt+K")));
-    Say(QStringLiteral("hot keys: ") + OpenModal([&] { settings.btnAddClick(0); }));
+    Say(QStringLiteral("hot keys: ") + OpenModal([&] {
+            settings.btnAddClick(0);
+            settings.ApplyChanges();
+        }));
 
     // An option changed through its menu command, for the next start to find.
     actions.miDateLine->trigger();
@@ -169,7 +173,7 @@ int Tour(const QString& syncFile) {
 
 int Check() {
     TWorldClock window;
-    TWCSettings settings(window, &window);
+    TWCSettings settings(window.Model(), window.HotKeys(), &window);
     window.SetSettings(&settings);
     if (const QString error = settings.FormCreate(); !error.isEmpty())
         return Fail(error);

@@ -3,9 +3,10 @@
 
 The layers, lowest first: core (time model, cities, settings), core/gui (fonts and
 options, QtGui only), platform (desktop services), map (the renderer) and map/ui (its
-drawing), core/ui (shared dialogs), then the subsystems clocks, reminders and tools,
-which do not use each other, then the two programs: saver and app. A folder uses its
-own layer and the ones below that the table names; nothing reaches up.
+drawing), core/ui (shared dialogs, which use no desktop service), then the subsystems
+clocks, reminders and tools, which do not use each other, then the two programs: saver
+and app. A folder uses its own layer and the ones below that the table names; nothing
+reaches up.
 """
 import os
 import re
@@ -17,7 +18,7 @@ ALLOWED = {
     "platform": {"core", "core/gui", "platform"},
     "map": {"core", "map"},
     "map/ui": {"core", "core/gui", "map", "map/ui"},
-    "core/ui": {"core", "core/gui", "core/ui", "platform"},
+    "core/ui": {"core", "core/gui", "core/ui"},
     "clocks": {"core", "core/gui", "core/ui", "platform", "clocks"},
     "reminders": {"core", "core/gui", "core/ui", "platform", "reminders"},
     "tools": {"core", "tools"},
