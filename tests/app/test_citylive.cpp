@@ -97,7 +97,7 @@ private slots:
     void aCityAddedInTheManagerShowsOnTheRunningMap() {
         FakeClock clock(EncodeDate(2024, 7, 1) + 0.5);
         TWorldClock window;
-        TWCSettings settings(window);
+        TWCSettings settings(window.Model(), window.HotKeys());
         window.SetSettings(&settings);
         QCOMPARE(settings.FormCreate(), QString());
         window.show();
