@@ -31,10 +31,6 @@ struct ClockFileContents {
 ClockFileContents ReadClockFile(const QString& path);
 
 // The file's bytes: UTF-8 with a byte-order mark, every line ended by CR LF, no
-// indentation, texts escaped.
+// indentation, texts escaped; characters that XML cannot carry at all are left out.
 QByteArray ClockFileBytes(const char* rootName, const char* entryName,
                           const std::vector<ClockFileEntry>& entries);
-
-// Character data as XML needs it: "&", "<" and ">" as entities; characters that XML
-// cannot carry at all are left out.
-QString EscapeXmlText(const QString& text);
