@@ -101,8 +101,7 @@ void TWorldClock::FormCreate() {
     options_.dateAlignment = ReadSetting(Settings::DesktopDateTimePosition);
     options_.mapTimeFormat = ReadSetting(Settings::MapTimeFormat);
     const bool twelve = options_.mapTimeFormat == QStringLiteral("hh:mm AM/PM");
-    actions_.mi12Hours->setChecked(twelve);
-    actions_.mi24Hours->setChecked(!twelve);
+    (twelve ? actions_.mi12Hours : actions_.mi24Hours)->setChecked(true);
     const int alignment =
         options_.dateAlignment == 0 || options_.dateAlignment == 1 ? options_.dateAlignment : 2;
     for (std::size_t i = 0; i < actions_.miDateAlign.size(); ++i)
@@ -112,7 +111,8 @@ void TWorldClock::FormCreate() {
     if (theme_ == 0)
         lblLoading_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     displayMapFont_ = DefaultMapFonts().windowCity;
-    actions_.pmDialCodes->setVisible(QFile::exists(DialCodesPath()));
+    if (!QFile::exists(DialCodesPath())) // the pop-up menu's item only, as it always was
+        actions_.PopupMenu->removeAction(actions_.miDialCodes);
     clocks_ = new DesktopClocks(this);
     for (int i = 0; i < clocks_->MissingSkinFiles().size(); ++i)
         QMessageBox::warning(
@@ -167,8 +167,7 @@ void TWorldClock::OnOptionsLoaded() {
     actions_.miShowTips->setChecked(o.showTips);
     renderer_.SetView(options_.view);
     renderer_.SetShading(o.shading);
-    for (QAction* action : {actions_.miShading, actions_.pmShading})
-        action->setChecked(o.shading);
+    actions_.miShading->setChecked(o.shading);
     actions_.miDateLine->setChecked(o.dateLine);
     showTimes_ = o.showTimes;
     actions_.miWallpaperFullHeight->setChecked(o.wallpaperFullHeight);

@@ -71,12 +71,10 @@ void TWorldClock::btnMinimizeClick(bool fromTray) {
         } else {
             showMinimized();
         }
-        actions_.pmMinimize->setText(QStringLiteral("Restore"));
     } else {
         showNormal();
         raise();
         activateWindow();
-        actions_.pmMinimize->setText(QStringLiteral("Minimize"));
         RequestRebuildAndRedraw();
     }
 }

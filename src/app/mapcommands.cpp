@@ -21,8 +21,7 @@
 void TWorldClock::ConnectCommands() {
     const MainActions& a = actions_;
     connect(a.miMinimize, &QAction::triggered, this, [this] { btnMinimizeClick(); });
-    for (QAction* exit : {a.miExit, a.pmExit})
-        connect(exit, &QAction::triggered, this, &TWorldClock::ExitProgram);
+    connect(a.miExit, &QAction::triggered, this, &TWorldClock::ExitProgram);
     ConnectMapCommands();
     connect(a.miAddRemCity, &QAction::triggered, this, &TWorldClock::ShowAddRemCity);
     connect(a.miCityList, &QAction::triggered, this, &TWorldClock::ShowCityList);
@@ -54,8 +53,7 @@ void TWorldClock::ConnectCommands() {
 
 void TWorldClock::ConnectMapCommands() {
     const MainActions& a = actions_;
-    for (QAction* shading : {a.miShading, a.pmShading})
-        connect(shading, &QAction::triggered, this, &TWorldClock::ToggleShading);
+    connect(a.miShading, &QAction::triggered, this, &TWorldClock::ToggleShading);
     for (std::size_t i = 0; i < a.miSize.size(); ++i)
         connect(a.miSize[i], &QAction::triggered, this,
                 [this, i] { DoWindowSize(static_cast<int>(i)); });
@@ -78,8 +76,7 @@ void TWorldClock::ConnectMapCommands() {
         RequestRebuildAndRedraw();
     });
 
-    for (QAction* wallpaper : {a.miWallpaper, a.pmWallpaper})
-        connect(wallpaper, &QAction::triggered, this, &TWorldClock::ToggleWallpaper);
+    connect(a.miWallpaper, &QAction::triggered, this, &TWorldClock::ToggleWallpaper);
     connect(a.miWallpaperFullHeight, &QAction::triggered, this, [this] {
         wallpaper_->ToggleFullHeight();
         WallpaperOptionChanged(false);
@@ -119,15 +116,15 @@ void TWorldClock::ToggleWallpaper() {
 
 void TWorldClock::SyncWallpaperMenu() {
     const bool on = wallpaper_->On();
-    for (QAction* action : {actions_.miWallpaper, actions_.pmWallpaper})
-        action->setChecked(on);
+    actions_.miWallpaper->setChecked(on);
     actions_.miWallpaperFullHeight->setEnabled(on);
     actions_.miWallpaperFullHeight->setChecked(wallpaper_->FullHeight());
     actions_.miLetterboxMap->setChecked(wallpaper_->Fit() == MapFit::Letterbox);
     actions_.miWallpaperRemoveOnExit->setEnabled(on);
     actions_.miWallpaperRemoveOnExit->setChecked(wallpaper_->RemoveOnExit());
-    for (std::size_t i = 0; i < actions_.miDateAlign.size(); ++i)
-        actions_.miDateAlign[i]->setChecked(static_cast<int>(i) == wallpaper_->DateAlignment());
+    const auto alignment = static_cast<std::size_t>(wallpaper_->DateAlignment());
+    if (alignment < actions_.miDateAlign.size())
+        actions_.miDateAlign[alignment]->setChecked(true);
 }
 
 void TWorldClock::WallpaperOptionChanged(bool rebuild) {
@@ -158,8 +155,7 @@ void TWorldClock::ConnectClockCommands() {
 void TWorldClock::ToggleShading() {
     options_.shading = !options_.shading;
     renderer_.SetShading(options_.shading);
-    for (QAction* action : {actions_.miShading, actions_.pmShading})
-        action->setChecked(options_.shading);
+    actions_.miShading->setChecked(options_.shading);
     WriteFlag(Settings::ShowShadow, options_.shading);
     RequestAll();
 }
@@ -193,8 +189,7 @@ void TWorldClock::ToggleShowTips() {
 
 void TWorldClock::SetTimeFormat(bool twelveHour) {
     options_.mapTimeFormat = twelveHour ? QStringLiteral("hh:mm AM/PM") : QStringLiteral("HH:mm");
-    actions_.mi12Hours->setChecked(twelveHour);
-    actions_.mi24Hours->setChecked(!twelveHour);
+    (twelveHour ? actions_.mi12Hours : actions_.mi24Hours)->setChecked(true);
     WriteSetting(Settings::MapTimeFormat, options_.mapTimeFormat);
     wallpaper_->NoteSettingsChanged();
     RequestAll();
