@@ -16,6 +16,7 @@
 #include "themes.h"
 #include "toolwindows.h"
 #include "tray.h"
+#include "viewcommands.h"
 #include "wallpapermode.h"
 #include "wallpaperservice.h"
 
@@ -50,6 +51,7 @@ TWorldClock::~TWorldClock() {
 
 void TWorldClock::BuildWindow() {
     actions_ = CreateMainActions(this, &toolBar_);
+    viewCommands_ = new ViewCommands(*this, actions_);
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -106,9 +108,8 @@ void TWorldClock::FormCreate() {
         options_.dateAlignment == 0 || options_.dateAlignment == 1 ? options_.dateAlignment : 2;
     for (std::size_t i = 0; i < actions_.miDateAlign.size(); ++i)
         actions_.miDateAlign[i]->setChecked(static_cast<int>(i) == alignment);
-    theme_ = ReadSetting(Settings::Theme);
-    ApplyTheme(theme_);
-    if (theme_ == 0)
+    viewCommands_->ApplyTheme(ReadSetting(Settings::Theme));
+    if (viewCommands_->Theme() == 0)
         lblLoading_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     displayMapFont_ = DefaultMapFonts().windowCity;
     if (!QFile::exists(DialCodesPath())) // the pop-up menu's item only, as it always was
@@ -132,26 +133,6 @@ void TWorldClock::SetSettings(TWCSettings* settings) {
     settings_ = settings;
     connect(settings_, &TWCSettings::OptionsLoaded, this, &TWorldClock::OnOptionsLoaded);
     connect(settings_, &TWCSettings::OptionsApplied, this, &TWorldClock::OnOptionsApplied);
-}
-
-void TWorldClock::ApplyTheme(int index) {
-    if (!SetTheme(index, ProgramFolder() + QStringLiteral("Skins/")))
-        return;
-    theme_ = index;
-    actions_.miTheme[static_cast<std::size_t>(index)]->setChecked(true);
-}
-
-void TWorldClock::SwitchMonitor(int monitor) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (monitor < 0 || monitor >= screens.size())
-        monitor = 0; // a stored monitor that is gone: the first
-    const QRect area = screens[monitor]->geometry();
-    QRect frame = frameGeometry();
-    frame.moveTo(area.left() + (area.width() - frame.width()) / 2,
-                 area.top() + (area.height() - frame.height()) / 2);
-    // Centred on the whole monitor, then kept clear of its panels and edges.
-    move(KeptOnScreen(frame, screens[monitor]->availableGeometry()));
-    WriteSetting(Settings::CurMonitor, monitor);
 }
 
 void TWorldClock::OnOptionsLoaded() {
@@ -196,7 +177,8 @@ void TWorldClock::showEvent(QShowEvent* event) {
     shown_ = true;
     loop_.WallpaperRequested = wallpaper_->On(); // a wallpaper left on is rewritten at once
     // With one monitor the window starts centred on it, else on the stored one.
-    SwitchMonitor(QGuiApplication::screens().size() >= 2 ? ReadSetting(Settings::CurMonitor) : 0);
+    viewCommands_->SwitchMonitor(
+        QGuiApplication::screens().size() >= 2 ? ReadSetting(Settings::CurMonitor) : 0);
     loop_.RebuildRequested = true;
     loop_.RedrawRequested = true;
     timer_->start();
@@ -215,7 +197,7 @@ void TWorldClock::closeEvent(QCloseEvent* event) {
     wallpaper_->MainWindowClosing();
     WriteSetting(Settings::WindowPosition, this);
     WriteFlag(Settings::Minimized, startMinimised_);
-    WriteSetting(Settings::Theme, theme_);
+    WriteSetting(Settings::Theme, viewCommands_->Theme());
     tray_->Hide();
     event->accept();
     qApp->quit();

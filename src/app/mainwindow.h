@@ -20,6 +20,7 @@ class DesktopClocks;
 class EarlyShading;
 class WallpaperMode;
 class WallpaperService;
+class ViewCommands;
 
 // The main window: the tool bar over the live world map, the menus, and the one-second
 // clock loop that shades, draws and updates the tray.
@@ -113,16 +114,10 @@ private:
     bool ChangeFont(FontWithColour MapFonts::*which, const FontSetting& setting);
 
     void HotKeyPressed(int code);
-    void ApplyTheme(int index);
-    void SwitchMonitor(int monitor);
     QString BalloonText(TDateTime localTime) const;
     // The time in the tray icon, when the options ask for it: a new face each minute.
     void UpdateTrayClock(TDateTime tickNow);
 
-    void ShowAddRemCity();
-    void ShowCityList();
-    void ShowAbout();
-    void OpenHelp();
     bool ShowMapTip(const QPoint& pos, const QPoint& globalPos);
 
     ShadedMapRenderer renderer_;
@@ -130,6 +125,7 @@ private:
     Raster view_;
     ClockLoop loop_;
     MainActions actions_;
+    ViewCommands* viewCommands_ = nullptr;
     TWCSettings* settings_ = nullptr;
     std::unique_ptr<HotKeyService> hotKeys_;
     std::unique_ptr<WallpaperService> wallpaperService_;
@@ -153,5 +149,4 @@ private:
     bool mapReady_ = false;
     bool sessionEnding_ = false;
     bool shown_ = false;
-    int theme_ = 1;
 };

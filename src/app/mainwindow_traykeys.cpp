@@ -29,7 +29,7 @@ void TWorldClock::HotKeyPressed(int code) {
         ToggleTimeFinder();
         break;
     case 4:
-        ShowCityList();
+        actions_.miCityList->trigger();
         break;
     default:
         break;

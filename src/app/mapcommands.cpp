@@ -1,7 +1,6 @@
 // The main window's commands: the map options of the WorldMap menu and the tool bar,
 // and the windows they open.
 #include "Utils.h"
-#include "aboutbox.h"
 #include "desktopclocks.h"
 #include "folders.h"
 #include "mainwindow.h"
@@ -10,8 +9,7 @@
 #include "settingsui.h"
 #include "settingsvalues.h"
 #include "toolwindows.h"
-#include "untAddRemCity.h"
-#include "untCityList.h"
+#include "viewcommands.h"
 #include "wallpapermode.h"
 
 #include <QColorDialog>
@@ -23,13 +21,10 @@ void TWorldClock::ConnectCommands() {
     connect(a.miMinimize, &QAction::triggered, this, [this] { btnMinimizeClick(); });
     connect(a.miExit, &QAction::triggered, this, &TWorldClock::ExitProgram);
     ConnectMapCommands();
-    connect(a.miAddRemCity, &QAction::triggered, this, &TWorldClock::ShowAddRemCity);
-    connect(a.miCityList, &QAction::triggered, this, &TWorldClock::ShowCityList);
     connect(a.miOptions, &QAction::triggered, this, [this] {
         if (settings_)
             settings_->ShowOptions();
     });
-    connect(a.miAbout, &QAction::triggered, this, &TWorldClock::ShowAbout);
     connect(a.miCityManager, &QAction::triggered, this, [this] { ShowCityManager(this); });
     connect(a.miConverter, &QAction::triggered, this, [this] { ShowTimeZoneConverter(this); });
     connect(a.miTimeFinder, &QAction::triggered, this, [] { ShowTimeFinder(); });
@@ -41,14 +36,8 @@ void TWorldClock::ConnectCommands() {
         if (const ScreenSaverResult result = PreviewScreenSaver(); !result.ok)
             QMessageBox::critical(this, QStringLiteral("Warning"), result.message);
     });
-    connect(a.miHelp, &QAction::triggered, this, &TWorldClock::OpenHelp);
-
-    for (std::size_t i = 0; i < a.miTheme.size(); ++i)
-        connect(a.miTheme[i], &QAction::triggered, this,
-                [this, i] { ApplyTheme(static_cast<int>(i)); });
-    for (std::size_t i = 0; i < a.miMonitor.size(); ++i)
-        connect(a.miMonitor[i], &QAction::triggered, this,
-                [this, i] { SwitchMonitor(static_cast<int>(i)); });
+    viewCommands_->Connect();
+    connect(viewCommands_, &ViewCommands::MapCitiesChanged, this, &TWorldClock::RequestAll);
 }
 
 void TWorldClock::ConnectMapCommands() {
@@ -216,26 +205,6 @@ bool TWorldClock::ChangeFont(FontWithColour MapFonts::*which, const FontSetting&
     settings_->SetFont(which, font);
     WriteSetting(setting, font);
     return true;
-}
-
-void TWorldClock::ShowAddRemCity() {
-    TfrmAddRemCity dialog(this);
-    if (dialog.exec() == QDialog::Accepted)
-        RequestAll();
-}
-
-void TWorldClock::ShowCityList() {
-    TfrmCityList dialog(this);
-    dialog.exec();
-}
-
-void TWorldClock::ShowAbout() {
-    TfrmAbout about(this);
-    about.exec();
-}
-
-void TWorldClock::OpenHelp() {
-    OpenProductPage(this);
 }
 
 void TWorldClock::ToggleScreenSaver() {
