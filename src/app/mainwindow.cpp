@@ -194,7 +194,8 @@ void TWorldClock::closeEvent(QCloseEvent* event) {
         return;
     }
     timer_->stop();
-    wallpaper_->MainWindowClosing();
+    if (const QString error = wallpaper_->MainWindowClosing(); !error.isEmpty())
+        QMessageBox::warning(this, kTitle, error);
     WriteSetting(Settings::WindowPosition, this);
     WriteFlag(Settings::Minimized, startMinimised_);
     WriteSetting(Settings::Theme, viewCommands_->Theme());

@@ -186,6 +186,9 @@ void TWorldClock::RequestAll() {
 }
 
 void TWorldClock::ApplyWallpaperMode() {
-    if (wallpaper_->ApplyWallpaperMode())
+    QString error;
+    if (wallpaper_->ApplyWallpaperMode(&error))
         loop_.WallpaperRequested = true;
+    if (!error.isEmpty())
+        QMessageBox::warning(this, kTitle, error);
 }
