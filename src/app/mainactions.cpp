@@ -1,5 +1,6 @@
 #include "mainactions.h"
 
+#include "commandmenu.h"
 #include "menurows.h"
 
 #include <QActionGroup>
@@ -14,6 +15,8 @@
 #include <cstdlib>
 
 namespace {
+
+constexpr char kCommandProperty[] = "command";
 
 // The pictures of the menus and the tool bar being built. Menu items and tool buttons
 // share pictures, and each new icon reads and checks its SVG file; kept only while
@@ -70,8 +73,9 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     sizes->setToolTipsVisible(true); // a size too large for the screen says so
     const char* sizeTexts[] = {"400 x 200",  "480 x 240",  "600 x 300",  "800 x 400",  "1000 x 500",
                                "1200 x 600", "1600 x 800", "1800 x 900", "2000 x 1000"};
+    auto* sizeGroup = new QActionGroup(window);
     for (std::size_t i = 0; i < a.miSize.size(); ++i)
-        a.miSize[i] = Check(sizes, QLatin1String(sizeTexts[i]));
+        a.miSize[i] = sizeGroup->addAction(Check(sizes, QLatin1String(sizeTexts[i])));
     QMenu* views = map->addMenu(QStringLiteral("Change Map View"));
     a.miView = {Item(views, QStringLiteral("Centered on Europe")),
                 Item(views, QStringLiteral("Centered on America")),
@@ -84,8 +88,9 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.miShowTips = Check(map, QStringLiteral("Show Time at Mouse Position"));
     a.miDateLine = Check(map, QStringLiteral("Show Date Line"));
     QMenu* format = map->addMenu(QStringLiteral("Time Format"));
-    a.mi12Hours = Check(format, QStringLiteral("12 HRS"));
-    a.mi24Hours = Check(format, QStringLiteral("24 HRS"));
+    auto* formatGroup = new QActionGroup(window);
+    a.mi12Hours = formatGroup->addAction(Check(format, QStringLiteral("12 HRS")));
+    a.mi24Hours = formatGroup->addAction(Check(format, QStringLiteral("24 HRS")));
 
     QMenu* wallpaper = bar->AddMenu(QStringLiteral("&Wallpaper"));
     a.miWallpaper =
@@ -98,9 +103,10 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.miWallpaperShowTimes = Check(wallpaper, QStringLiteral("Show Time on Map"));
     a.miWallpaperRemoveOnExit = Check(wallpaper, QStringLiteral("Remove Wallpaper on Exit"));
     QMenu* align = wallpaper->addMenu(QStringLiteral("Date Alignment"));
-    a.miDateAlign = {Check(align, QStringLiteral("Left Align")),
-                     Check(align, QStringLiteral("Right Align")),
-                     Check(align, QStringLiteral("Center Align"))};
+    auto* alignGroup = new QActionGroup(window);
+    a.miDateAlign = {alignGroup->addAction(Check(align, QStringLiteral("Left Align"))),
+                     alignGroup->addAction(Check(align, QStringLiteral("Right Align"))),
+                     alignGroup->addAction(Check(align, QStringLiteral("Center Align")))};
     a.miWallpaperDateFont = Item(wallpaper, QStringLiteral("Change Date Font"));
     a.miWallpaperCityFont = Item(wallpaper, QStringLiteral("Change City Font"));
 
@@ -138,33 +144,30 @@ void BuildMenus(QMainWindow* window, MainActions& a) {
     a.miAbout = Item(help, QStringLiteral("&About"));
 }
 
+// The pop-up menu (tray icon, and the map's right-click menu) shows the main menu's own
+// commands, some under captions of their own.
 void BuildPopupMenu(QMainWindow* window, MainActions& a) {
-    QMenu* popup = new QMenu(window);
+    auto* popup = new CommandMenu(window);
     a.PopupMenu = popup;
-    a.pmWallpaper = Item(popup, QStringLiteral("Show Ruriv Avivo as wallpaper"), "wallpaper", true);
-    a.pmShading = Item(popup, QStringLiteral("Day Night Shading"), "daynight", true);
+    popup->AddCommand(a.miWallpaper, QStringLiteral("Show Ruriv Avivo as wallpaper"));
+    popup->AddCommand(a.miShading, QStringLiteral("Day Night Shading"));
     popup->addSeparator();
-    popup->addAction(a.miAddRemCity);
-    popup->addAction(a.miCityManager);
+    popup->AddCommand(a.miAddRemCity);
+    popup->AddCommand(a.miCityManager);
     popup->addSeparator();
-    popup->addAction(QStringLiteral("Add New Analog Clock"), a.miAddAnalogClock, &QAction::trigger);
-    popup->addAction(a.miHideAnalogClocks);
-    popup->addAction(QStringLiteral("Add New Digital Clock"), a.miAddDigitalClock,
-                     &QAction::trigger);
-    popup->addAction(a.miHideDigitalClocks);
+    popup->AddCommand(a.miAddAnalogClock, QStringLiteral("Add New Analog Clock"));
+    popup->AddCommand(a.miHideAnalogClocks);
+    popup->AddCommand(a.miAddDigitalClock, QStringLiteral("Add New Digital Clock"));
+    popup->AddCommand(a.miHideDigitalClocks);
     popup->addSeparator();
-    popup->addAction(QStringLiteral("Show calendar"), a.miCalendar, &QAction::trigger);
-    a.pmDialCodes = popup->addAction(QStringLiteral("Show international dial codes"), a.miDialCodes,
-                                     &QAction::trigger);
-    popup->addAction(a.miTimeFinder);
-    popup->addAction(QStringLiteral("Manage Reminders"), a.miReminders, &QAction::trigger);
+    popup->AddCommand(a.miCalendar, QStringLiteral("Show calendar"));
+    popup->AddCommand(a.miDialCodes, QStringLiteral("Show international dial codes"));
+    popup->AddCommand(a.miTimeFinder);
+    popup->AddCommand(a.miReminders, QStringLiteral("Manage Reminders"));
     popup->addSeparator();
-    popup->addAction(QStringLiteral("Program Options"), a.miOptions, &QAction::trigger);
+    popup->AddCommand(a.miOptions, QStringLiteral("Program Options"));
     popup->addSeparator();
-    a.pmExit = Item(popup, QStringLiteral("E&xit"), "exit");
-    // Never shown; its caption follows the window's state ("Minimize" or "Restore").
-    a.pmMinimize = Item(popup, QStringLiteral("Minimize"));
-    a.pmMinimize->setVisible(false);
+    popup->AddCommand(a.miExit, QStringLiteral("E&xit"));
 }
 
 QToolButton* ToolButton(QAction* action, const QString& caption, const QString& hint,
@@ -191,14 +194,22 @@ QToolButton* ToolButton(QAction* action, const QString& caption, const QString& 
     button->setToolTip(hint);
     button->setProperty("hint", hint);
     button->setIcon(SharedIcon(icon));
+    // The button shows its own caption and picture, so it is not the action's own
+    // button (setDefaultAction would take the action's text): it triggers the action and
+    // shows its check.
+    button->setProperty(kCommandProperty, QVariant::fromValue(action));
     button->setCheckable(action->isCheckable());
-    QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    button->setChecked(action->isChecked());
+    QObject::connect(button, &QToolButton::clicked, action, [button, action] {
+        action->trigger();
+        button->setChecked(action->isChecked()); // also when the command refused
+    });
     if (action->isCheckable())
         QObject::connect(action, &QAction::toggled, button, &QToolButton::setChecked);
     return button;
 }
 
-QWidget* BuildToolBar(const MainActions& a, QAction* daynight, QAction* wallpaper) {
+QWidget* BuildToolBar(const MainActions& a) {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("DateTime1"));
     panel->setFixedHeight(74);
@@ -211,13 +222,13 @@ QWidget* BuildToolBar(const MainActions& a, QAction* daynight, QAction* wallpape
     row->addWidget(ToolButton(a.miAddDigitalClock, QStringLiteral("Add Digital Clock"),
                               QStringLiteral("Add Digital Clock on your Desktop"), "dclock",
                               QStringLiteral("btnDigClock")));
-    row->addWidget(ToolButton(wallpaper, QStringLiteral("Set as Wallpaper"),
+    row->addWidget(ToolButton(a.miWallpaper, QStringLiteral("Set as Wallpaper"),
                               QStringLiteral("Set world map with current time as wallpaper"),
                               "wallpaper", QStringLiteral("btnWall")));
     row->addWidget(ToolButton(a.miScreenSaver, QStringLiteral("Set as Screensaver"),
                               QStringLiteral("Set world map with current time as screensaver"),
                               "screensaver", QStringLiteral("btnSSaver")));
-    row->addWidget(ToolButton(daynight, QStringLiteral("Show Day night shades"),
+    row->addWidget(ToolButton(a.miShading, QStringLiteral("Show Day night shades"),
                               QStringLiteral("Show or hide day night shading on the world map"),
                               "daynight", QStringLiteral("btnDayNight")));
     row->addWidget(ToolButton(a.miCityManager, QStringLiteral("City && Time Zone Manager"),
@@ -260,6 +271,10 @@ void FitToolBar(QWidget* toolBar, int width) {
     }
 }
 
+QAction* ButtonCommand(const QToolButton* button) {
+    return button->property(kCommandProperty).value<QAction*>();
+}
+
 static void LoadIconResources() {
     // The pictures are compiled into a static library: their registration must be pulled in.
     Q_INIT_RESOURCE(icons);
@@ -275,7 +290,7 @@ MainActions CreateMainActions(QMainWindow* window, QWidget** toolBar) {
     MainActions actions;
     BuildMenus(window, actions);
     BuildPopupMenu(window, actions);
-    *toolBar = BuildToolBar(actions, actions.miShading, actions.miWallpaper);
+    *toolBar = BuildToolBar(actions);
     IconsBeingBuilt().clear();
     return actions;
 }

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "commandmenu.h"
+
 #include <QList>
 
 #include <array>
 
 class QAction;
 class QMainWindow;
+class QToolButton;
 class MenuRows;
 class QMenu;
 class QWidget;
 
-// Every command of the main window: menu items, tool bar buttons and the pop-up menu
-// (tray icon, and the map's right-click menu) share these actions.
+// Every command of the main window, one action each: the menu item, the pop-up menu's
+// item (tray icon, and the map's right-click menu), the tool bar button and the hot key
+// of a command all trigger it and show its check. Exclusive choices (map size, time
+// format, date alignment, theme) are action groups, so one check moves by itself.
 struct MainActions {
     // File
     QAction* miMinimize = nullptr;
@@ -60,14 +65,9 @@ struct MainActions {
     // Help
     QAction* miHelp = nullptr;
     QAction* miAbout = nullptr;
-    // Pop-up menu only
-    QAction* pmWallpaper = nullptr;
-    QAction* pmShading = nullptr;
-    QAction* pmDialCodes = nullptr;
-    QAction* pmExit = nullptr;
-    QAction* pmMinimize = nullptr;
 
-    QMenu* PopupMenu = nullptr;
+    // The tray icon's and the map's right-click menu: commands of the menus above.
+    CommandMenu* PopupMenu = nullptr;
     MenuRows* menuRows = nullptr; // the window's menu bar
 };
 
@@ -79,6 +79,9 @@ MainActions CreateMainActions(QMainWindow* window, QWidget** toolBar);
 // with them, else the pictures alone (the captions stay as the buttons' tips), so no two
 // buttons overlap at the narrow map sizes.
 void FitToolBar(QWidget* toolBar, int width);
+
+// The command a tool bar button triggers.
+QAction* ButtonCommand(const QToolButton* button);
 
 // The picture of a command, from the program's resources.
 class QIcon;

@@ -17,6 +17,7 @@
 #include "themes.h"
 #include "toolwindows.h"
 #include "tray.h"
+#include "viewcommands.h"
 #include "wallpapermode.h"
 #include "wallpaperservice.h"
 #include "wcsettings.h"
@@ -54,6 +55,7 @@ TWorldClock::~TWorldClock() {
 
 void TWorldClock::BuildWindow() {
     actions_ = CreateMainActions(this, &toolBar_);
+    viewCommands_ = new ViewCommands(*this, actions_);
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -106,18 +108,17 @@ void TWorldClock::FormCreate() {
     options_.dateAlignment = ReadSetting(Settings::DesktopDateTimePosition);
     options_.mapTimeFormat = ReadSetting(Settings::MapTimeFormat);
     const bool twelve = options_.mapTimeFormat == QStringLiteral("hh:mm AM/PM");
-    actions_.mi12Hours->setChecked(twelve);
-    actions_.mi24Hours->setChecked(!twelve);
+    (twelve ? actions_.mi12Hours : actions_.mi24Hours)->setChecked(true);
     const int alignment =
         options_.dateAlignment == 0 || options_.dateAlignment == 1 ? options_.dateAlignment : 2;
     for (std::size_t i = 0; i < actions_.miDateAlign.size(); ++i)
         actions_.miDateAlign[i]->setChecked(static_cast<int>(i) == alignment);
-    theme_ = ReadSetting(Settings::Theme);
-    ApplyTheme(theme_);
-    if (theme_ == 0)
+    viewCommands_->ApplyTheme(ReadSetting(Settings::Theme));
+    if (viewCommands_->Theme() == 0)
         lblLoading_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     displayMapFont_ = DefaultMapFonts().windowCity;
-    actions_.pmDialCodes->setVisible(QFile::exists(DialCodesPath()));
+    if (!QFile::exists(DialCodesPath())) // the pop-up menu's item only, as it always was
+        actions_.PopupMenu->removeAction(actions_.miDialCodes);
     clocks_ = new DesktopClocks(this);
     for (int i = 0; i < clocks_->MissingSkinFiles().size(); ++i)
         QMessageBox::warning(
@@ -138,26 +139,6 @@ void TWorldClock::SetSettings(TWCSettings* settings) {
     connect(settings_, &TWCSettings::TestBalloonRequested, this, &TWorldClock::ShowTestBalloon);
 }
 
-void TWorldClock::ApplyTheme(int index) {
-    if (!SetTheme(index, ProgramFolder() + QStringLiteral("Skins/")))
-        return;
-    theme_ = index;
-    actions_.miTheme[static_cast<std::size_t>(index)]->setChecked(true);
-}
-
-void TWorldClock::SwitchMonitor(int monitor) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (monitor < 0 || monitor >= screens.size())
-        monitor = 0; // a stored monitor that is gone: the first
-    const QRect area = screens[monitor]->geometry();
-    QRect frame = frameGeometry();
-    frame.moveTo(area.left() + (area.width() - frame.width()) / 2,
-                 area.top() + (area.height() - frame.height()) / 2);
-    // Centred on the whole monitor, then kept clear of its panels and edges.
-    move(KeptOnScreen(frame, screens[monitor]->availableGeometry()));
-    WriteSetting(Settings::CurMonitor, monitor);
-}
-
 void TWorldClock::OnOptionsLoaded() {
     const OptionValues& o = model_->Values();
     actions_.miScreenSaver->setChecked(o.screenSaver);
@@ -169,8 +150,7 @@ void TWorldClock::OnOptionsLoaded() {
     actions_.miShowDate->setChecked(o.showDate);
     showTips_ = o.showTips;
     actions_.miShowTips->setChecked(o.showTips);
-    for (QAction* action : {actions_.miShading, actions_.pmShading})
-        action->setChecked(o.shading);
+    actions_.miShading->setChecked(o.shading);
     actions_.miDateLine->setChecked(o.dateLine);
     showTimes_ = o.showTimes;
     actions_.miWallpaperFullHeight->setChecked(o.wallpaperFullHeight);
@@ -218,7 +198,8 @@ void TWorldClock::showEvent(QShowEvent* event) {
     scene_->Loop().WallpaperRequested =
         wallpaper_->On(); // a wallpaper left on is rewritten at once
     // With one monitor the window starts centred on it, else on the stored one.
-    SwitchMonitor(QGuiApplication::screens().size() >= 2 ? ReadSetting(Settings::CurMonitor) : 0);
+    viewCommands_->SwitchMonitor(
+        QGuiApplication::screens().size() >= 2 ? ReadSetting(Settings::CurMonitor) : 0);
     scene_->Start();
     // The first tick at once, not a second later: the window comes up with its map.
     QTimer::singleShot(0, scene_, &MapScene::TimerTimer);
@@ -232,10 +213,11 @@ void TWorldClock::closeEvent(QCloseEvent* event) {
         return;
     }
     scene_->Stop();
-    wallpaper_->MainWindowClosing();
+    if (const QString error = wallpaper_->MainWindowClosing(); !error.isEmpty())
+        QMessageBox::warning(this, kTitle, error);
     WriteSetting(Settings::WindowPosition, this);
     WriteFlag(Settings::Minimized, startMinimised_);
-    WriteSetting(Settings::Theme, theme_);
+    WriteSetting(Settings::Theme, viewCommands_->Theme());
     tray_->Hide();
     event->accept();
     qApp->quit();

@@ -18,6 +18,7 @@ class DesktopClocks;
 class WallpaperMode;
 class WallpaperService;
 class TWCSettings;
+class ViewCommands;
 
 // The main window: the tool bar over the live world map, and the menus. It shows the map
 // scene and does the scene's duties of the program: the wallpaper and the tray.
@@ -101,22 +102,17 @@ private:
     bool ChangeFont(FontWithColour MapFonts::*which);
 
     void HotKeyCommand(int row);
-    void ApplyTheme(int index);
-    void SwitchMonitor(int monitor);
     QString BalloonText(TDateTime localTime) const;
     // The time in the tray icon, when the options ask for it: a new face each minute.
     void UpdateTrayClock(TDateTime tickNow);
 
-    void ShowAddRemCity();
-    void ShowCityList();
-    void ShowAbout();
-    void OpenHelp();
     bool ShowMapTip(const QPoint& pos, const QPoint& globalPos);
 
     MapScene* scene_ = nullptr;
     MainActions actions_;
     std::unique_ptr<OptionsModel> model_;
     std::unique_ptr<HotKeyBindings> hotKeys_;
+    ViewCommands* viewCommands_ = nullptr;
     TWCSettings* settings_ = nullptr;
     std::unique_ptr<WallpaperService> wallpaperService_;
     std::unique_ptr<::WallpaperMode> wallpaper_;
@@ -138,5 +134,4 @@ private:
     bool sessionEnding_ = false;
     bool exitRequested_ = false; // "Exit" closes for real, whatever close to tray says
     bool shown_ = false;
-    int theme_ = 1;
 };

@@ -144,6 +144,9 @@ void TWorldClock::RequestAll() {
 }
 
 void TWorldClock::ApplyWallpaperMode() {
-    if (wallpaper_->ApplyWallpaperMode())
+    QString error;
+    if (wallpaper_->ApplyWallpaperMode(&error))
         scene_->Loop().WallpaperRequested = true;
+    if (!error.isEmpty())
+        QMessageBox::warning(this, kTitle, error);
 }

@@ -25,7 +25,7 @@ void TWorldClock::HotKeyCommand(int row) {
         ToggleTimeFinder();
         break;
     case 4:
-        ShowCityList();
+        actions_.miCityList->trigger();
         break;
     default:
         break;
@@ -63,12 +63,10 @@ void TWorldClock::btnMinimizeClick(bool fromTray) {
         } else {
             showMinimized();
         }
-        actions_.pmMinimize->setText(QStringLiteral("Restore"));
     } else {
         showNormal();
         raise();
         activateWindow();
-        actions_.pmMinimize->setText(QStringLiteral("Minimize"));
         RequestRebuildAndRedraw();
     }
 }

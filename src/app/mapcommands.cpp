@@ -1,7 +1,6 @@
 // The main window's commands: the map options of the WorldMap menu and the tool bar,
 // and the windows they open.
 #include "Utils.h"
-#include "aboutbox.h"
 #include "desktopclocks.h"
 #include "folders.h"
 #include "mainwindow.h"
@@ -10,8 +9,7 @@
 #include "settingsui.h"
 #include "settingsvalues.h"
 #include "toolwindows.h"
-#include "untAddRemCity.h"
-#include "untCityList.h"
+#include "viewcommands.h"
 #include "wallpapermode.h"
 #include "wcsettings.h"
 
@@ -22,16 +20,12 @@
 void TWorldClock::ConnectCommands() {
     const MainActions& a = actions_;
     connect(a.miMinimize, &QAction::triggered, this, [this] { btnMinimizeClick(); });
-    for (QAction* exit : {a.miExit, a.pmExit})
-        connect(exit, &QAction::triggered, this, &TWorldClock::ExitProgram);
+    connect(a.miExit, &QAction::triggered, this, &TWorldClock::ExitProgram);
     ConnectMapCommands();
-    connect(a.miAddRemCity, &QAction::triggered, this, &TWorldClock::ShowAddRemCity);
-    connect(a.miCityList, &QAction::triggered, this, &TWorldClock::ShowCityList);
     connect(a.miOptions, &QAction::triggered, this, [this] {
         if (settings_)
             settings_->ShowOptions();
     });
-    connect(a.miAbout, &QAction::triggered, this, &TWorldClock::ShowAbout);
     connect(a.miCityManager, &QAction::triggered, this, [this] { ShowCityManager(this); });
     connect(a.miConverter, &QAction::triggered, this, [this] { ShowTimeZoneConverter(this); });
     connect(a.miTimeFinder, &QAction::triggered, this, [] { ShowTimeFinder(); });
@@ -43,20 +37,13 @@ void TWorldClock::ConnectCommands() {
         if (const ScreenSaverResult result = PreviewScreenSaver(); !result.ok)
             QMessageBox::critical(this, QStringLiteral("Warning"), result.message);
     });
-    connect(a.miHelp, &QAction::triggered, this, &TWorldClock::OpenHelp);
-
-    for (std::size_t i = 0; i < a.miTheme.size(); ++i)
-        connect(a.miTheme[i], &QAction::triggered, this,
-                [this, i] { ApplyTheme(static_cast<int>(i)); });
-    for (std::size_t i = 0; i < a.miMonitor.size(); ++i)
-        connect(a.miMonitor[i], &QAction::triggered, this,
-                [this, i] { SwitchMonitor(static_cast<int>(i)); });
+    viewCommands_->Connect();
+    connect(viewCommands_, &ViewCommands::MapCitiesChanged, this, &TWorldClock::RequestAll);
 }
 
 void TWorldClock::ConnectMapCommands() {
     const MainActions& a = actions_;
-    for (QAction* shading : {a.miShading, a.pmShading})
-        connect(shading, &QAction::triggered, this, &TWorldClock::ToggleShading);
+    connect(a.miShading, &QAction::triggered, this, &TWorldClock::ToggleShading);
     for (std::size_t i = 0; i < a.miSize.size(); ++i)
         connect(a.miSize[i], &QAction::triggered, this,
                 [this, i] { DoWindowSize(static_cast<int>(i)); });
@@ -77,8 +64,7 @@ void TWorldClock::ConnectMapCommands() {
             RequestRebuildAndRedraw();
     });
 
-    for (QAction* wallpaper : {a.miWallpaper, a.pmWallpaper})
-        connect(wallpaper, &QAction::triggered, this, &TWorldClock::ToggleWallpaper);
+    connect(a.miWallpaper, &QAction::triggered, this, &TWorldClock::ToggleWallpaper);
     connect(a.miWallpaperFullHeight, &QAction::triggered, this, [this] {
         wallpaper_->ToggleFullHeight();
         WallpaperOptionChanged(false);
@@ -119,15 +105,15 @@ void TWorldClock::ToggleWallpaper() {
 
 void TWorldClock::SyncWallpaperMenu() {
     const bool on = wallpaper_->On();
-    for (QAction* action : {actions_.miWallpaper, actions_.pmWallpaper})
-        action->setChecked(on);
+    actions_.miWallpaper->setChecked(on);
     actions_.miWallpaperFullHeight->setEnabled(on);
     actions_.miWallpaperFullHeight->setChecked(wallpaper_->FullHeight());
     actions_.miLetterboxMap->setChecked(wallpaper_->Fit() == MapFit::Letterbox);
     actions_.miWallpaperRemoveOnExit->setEnabled(on);
     actions_.miWallpaperRemoveOnExit->setChecked(wallpaper_->RemoveOnExit());
-    for (std::size_t i = 0; i < actions_.miDateAlign.size(); ++i)
-        actions_.miDateAlign[i]->setChecked(static_cast<int>(i) == wallpaper_->DateAlignment());
+    const auto alignment = static_cast<std::size_t>(wallpaper_->DateAlignment());
+    if (alignment < actions_.miDateAlign.size())
+        actions_.miDateAlign[alignment]->setChecked(true);
 }
 
 void TWorldClock::WallpaperOptionChanged(bool rebuild) {
@@ -157,8 +143,7 @@ void TWorldClock::ConnectClockCommands() {
 
 void TWorldClock::ToggleShading() {
     options_.shading = !options_.shading;
-    for (QAction* action : {actions_.miShading, actions_.pmShading})
-        action->setChecked(options_.shading);
+    actions_.miShading->setChecked(options_.shading);
     WriteFlag(Settings::ShowShadow, options_.shading);
     RequestAll();
 }
@@ -191,8 +176,7 @@ void TWorldClock::ToggleShowTips() {
 
 void TWorldClock::SetTimeFormat(bool twelveHour) {
     options_.mapTimeFormat = twelveHour ? QStringLiteral("hh:mm AM/PM") : QStringLiteral("HH:mm");
-    actions_.mi12Hours->setChecked(twelveHour);
-    actions_.mi24Hours->setChecked(!twelveHour);
+    (twelveHour ? actions_.mi12Hours : actions_.mi24Hours)->setChecked(true);
     WriteSetting(Settings::MapTimeFormat, options_.mapTimeFormat);
     wallpaper_->NoteSettingsChanged();
     RequestAll();
@@ -216,26 +200,6 @@ bool TWorldClock::ChangeFont(FontWithColour MapFonts::*which) {
         font.colour = colour;
     model_->SetFont(which, font); // stores it and brings it in
     return true;
-}
-
-void TWorldClock::ShowAddRemCity() {
-    TfrmAddRemCity dialog(this);
-    if (dialog.exec() == QDialog::Accepted)
-        RequestAll();
-}
-
-void TWorldClock::ShowCityList() {
-    TfrmCityList dialog(this);
-    dialog.exec();
-}
-
-void TWorldClock::ShowAbout() {
-    TfrmAbout about(this);
-    about.exec();
-}
-
-void TWorldClock::OpenHelp() {
-    OpenProductPage(this);
 }
 
 void TWorldClock::ToggleScreenSaver() {

@@ -28,13 +28,9 @@ struct ClockFileContents {
 // Reads every child element of the root in document order, whatever the names of the
 // root and of the entries. A file that is not well-formed gives every entry that is
 // complete before and after the fault, and the reader's message.
-ClockFileContents ReadClockFile(const QString& path);
+[[nodiscard]] ClockFileContents ReadClockFile(const QString& path);
 
 // The file's bytes: UTF-8 with a byte-order mark, every line ended by CR LF, no
-// indentation, texts escaped.
+// indentation, texts escaped; characters that XML cannot carry at all are left out.
 QByteArray ClockFileBytes(const char* rootName, const char* entryName,
                           const std::vector<ClockFileEntry>& entries);
-
-// Character data as XML needs it: "&", "<" and ">" as entities; characters that XML
-// cannot carry at all are left out.
-QString EscapeXmlText(const QString& text);

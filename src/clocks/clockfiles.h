@@ -46,7 +46,9 @@ QByteArray DClockListBytes(const QList<TDClockInfo*>& list, const QString& progr
                            const UnopenedClocks& unopened = {});
 
 // Replace the file atomically; an error text, empty on success.
-QString SaveAClockList(const QString& path, const QList<TAClockInfo*>& list,
-                       const QString& programFolder = {}, const UnopenedClocks& unopened = {});
-QString SaveDClockList(const QString& path, const QList<TDClockInfo*>& list,
-                       const QString& programFolder = {}, const UnopenedClocks& unopened = {});
+[[nodiscard]] QString SaveAClockList(const QString& path, const QList<TAClockInfo*>& list,
+                                     const QString& programFolder = {},
+                                     const UnopenedClocks& unopened = {});
+[[nodiscard]] QString SaveDClockList(const QString& path, const QList<TDClockInfo*>& list,
+                                     const QString& programFolder = {},
+                                     const UnopenedClocks& unopened = {});

@@ -66,7 +66,7 @@ public:
 
     // Replaces the file atomically (a temporary file renamed over it); creates its
     // folder. Returns an error text, empty on success.
-    QString Save(const QString& path) const;
+    [[nodiscard]] QString Save(const QString& path) const;
 
 private:
     pugi::xml_node Root();

@@ -40,7 +40,7 @@ private:
 
 // Writes `bytes` as the whole of `path`, creating its folder. Empty when written, else
 // why not (naming the file); the old file is then untouched.
-QString WriteFileWhole(const QString& path, const QByteArray& bytes);
+[[nodiscard]] QString WriteFileWhole(const QString& path, const QByteArray& bytes);
 
 // The system's reason for a failed file operation, in words a user understands.
 QString FileErrorReason(int systemError);

@@ -31,6 +31,7 @@ pugi::xml_node FirstXmlText(const pugi::xml_node& element);
 // Calls `take` for every child element of the root, in file order. Returns the first
 // fault as the reader's message with its byte offset, empty when the file was read whole.
 // `rootName`, when given, receives the root element's name (empty without a root).
-QString ReadXmlList(const QByteArray& bytes, unsigned parseOptions, pugi::xml_encoding encoding,
-                    const std::function<void(const XmlListEntry&)>& take,
-                    QByteArray* rootName = nullptr);
+[[nodiscard]] QString ReadXmlList(const QByteArray& bytes, unsigned parseOptions,
+                                  pugi::xml_encoding encoding,
+                                  const std::function<void(const XmlListEntry&)>& take,
+                                  QByteArray* rootName = nullptr);

@@ -11,4 +11,4 @@
 // pngdeflate.h). A photographic 2048x1024 map comes out at about a fifth of its raw
 // pixels, in less time than storing them uncompressed took. False, with the reason in
 // `error`.
-bool WritePng(const Raster& raster, const QString& path, QString* error = nullptr);
+[[nodiscard]] bool WritePng(const Raster& raster, const QString& path, QString* error = nullptr);

@@ -7,6 +7,7 @@
 #include "remindertext.h"
 #include "wholefile.h"
 #include "xmllist.h"
+#include "xmllistwriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +18,6 @@
 #include <cstring>
 
 namespace {
-
-const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
 // Reads one reminder element. A date that cannot be read leaves a zero date and skips
 // the rest of the element, so such an entry shows in the editor and never fires.
@@ -55,49 +54,6 @@ std::optional<TRemInfo> ReadReminder(const pugi::xml_node& element, ReminderLoad
     return reminder;
 }
 
-// Character data: "&", "<" and ">" as entities; every line break as CR LF like the
-// lines around it. Control characters that XML 1.0 cannot carry are left out, so the
-// file always stays readable.
-QByteArray Escaped(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        switch (c.unicode()) {
-        case u'&':
-            out += QStringLiteral("&amp;");
-            break;
-        case u'<':
-            out += QStringLiteral("&lt;");
-            break;
-        case u'>':
-            out += QStringLiteral("&gt;");
-            break;
-        case u'\r':
-            if (i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            out += QStringLiteral("\r\n");
-            break;
-        case u'\n':
-            out += QStringLiteral("\r\n");
-            break;
-        default:
-            if (c.unicode() >= 0x20 || c == u'\t')
-                out += c;
-        }
-    }
-    return out.toUtf8();
-}
-
-void AppendLine(QByteArray& out, const QByteArray& line) {
-    out += line;
-    out += kLineEnd;
-}
-
-void AppendElement(QByteArray& out, const char* name, const QString& text) {
-    AppendLine(out, QByteArray("<") + name + '>' + Escaped(text) + "</" + name + '>');
-}
-
 } // namespace
 
 ReminderLoadResult LoadReminders(const QString& path) {
@@ -122,21 +78,17 @@ ReminderLoadResult LoadReminders(const QString& path) {
 }
 
 QByteArray RemindersFileText(const TRemList& reminders) {
-    QByteArray out = QByteArrayLiteral("\xEF\xBB\xBF");
-    AppendLine(out, R"(<?xml version="1.0" encoding="UTF-8" ?>)");
-    AppendLine(out, "<reminders>");
+    XmlListWriter writer("reminders");
     for (const TRemInfo& reminder : reminders) {
-        AppendLine(out, "<reminder>");
-        AppendElement(out, "remdate", FormatRemDate(reminder.RemDate));
-        AppendElement(out, "remtime", reminder.RemTime);
-        AppendElement(out, "remcity", reminder.RemCity);
-        AppendElement(out, "remmsg", reminder.RemMsg);
-        AppendElement(out, "remplay", reminder.PlaySound);
-        AppendElement(out, "remshow", QString::number(reminder.iShown));
-        AppendLine(out, "</reminder>");
+        writer.BeginEntry("reminder");
+        writer.AddValue("remdate", FormatRemDate(reminder.RemDate));
+        writer.AddValue("remtime", reminder.RemTime);
+        writer.AddValue("remcity", reminder.RemCity);
+        writer.AddValue("remmsg", reminder.RemMsg);
+        writer.AddValue("remplay", reminder.PlaySound);
+        writer.AddValue("remshow", QString::number(reminder.iShown));
     }
-    AppendLine(out, "</reminders>");
-    return out;
+    return writer.Bytes();
 }
 
 QString SaveReminders(const QString& path, const TRemList& reminders) {

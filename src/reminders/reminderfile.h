@@ -26,7 +26,7 @@ struct ReminderLoadResult {
 // Reads a reminders file. A missing file gives no reminders and no error. Each child
 // element of the root is one reminder; "remdate" must come first in it, as the writer
 // puts it.
-ReminderLoadResult LoadReminders(const QString& path);
+[[nodiscard]] ReminderLoadResult LoadReminders(const QString& path);
 
 // The exact bytes of the file for `reminders`.
 QByteArray RemindersFileText(const TRemList& reminders);
@@ -34,8 +34,8 @@ QByteArray RemindersFileText(const TRemList& reminders);
 // Replaces the file atomically (a temporary file renamed over it), creating its folder:
 // a crash or a kill at any moment leaves either the old file or the new one. Returns an
 // error text, empty on success.
-QString SaveReminders(const QString& path, const TRemList& reminders);
+[[nodiscard]] QString SaveReminders(const QString& path, const TRemList& reminders);
 
 // Copies the file beside itself under a new name that tells it apart, before a file
 // that was not read completely gets replaced. Returns the copy's path, empty on failure.
-QString KeepCopyOfReminderFile(const QString& path);
+[[nodiscard]] QString KeepCopyOfReminderFile(const QString& path);

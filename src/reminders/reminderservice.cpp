@@ -49,8 +49,10 @@ ReminderService::ReminderService(QWidget* mainWindow)
 }
 
 ReminderService::~ReminderService() {
-    if (saveFailed_) // one more try at the end
-        SaveQuietly();
+    // One more try at the end. Its failure was reported when it first happened, and
+    // with the program ending there is no one left to tell again.
+    if (saveFailed_)
+        static_cast<void>(SaveQuietly());
     for (const QPointer<TfrmRemShow>& popup : popups_)
         delete popup.data();
 }

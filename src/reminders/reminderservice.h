@@ -43,7 +43,7 @@ public:
     void Snooze(const FiredReminder& fired);
 
 private:
-    QString SaveQuietly();
+    [[nodiscard]] QString SaveQuietly();
     void ReportSaveError(const QString& error);
     void ReportLoadProblems(const ReminderLoadResult& result, const QString& copy);
     void ShowPopup(const FiredReminder& fired);

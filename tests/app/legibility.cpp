@@ -1,5 +1,7 @@
 #include "legibility.h"
 
+#include "commandmenu.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -416,7 +418,9 @@ QStringList MenuProblems(QMenu* menu) {
         if (!action->isVisible() || action->isSeparator())
             continue;
         const QRect item = menu->actionGeometry(action);
-        const QString text = action->text();
+        // What the menu shows: the pop-up menu names some commands its own way.
+        const auto* commands = qobject_cast<const CommandMenu*>(menu);
+        const QString text = commands ? commands->Caption(action) : action->text();
         if (item.width() < menu->fontMetrics().horizontalAdvance(Plain(text)))
             problems += QStringLiteral("menu %1: \"%2\" is cut").arg(name, Plain(text));
         // The highlight's colours are the desktop's own in the system look; a theme of

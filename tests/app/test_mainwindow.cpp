@@ -2,8 +2,10 @@
 // settings and data folders.
 #include "aboutbox.h"
 #include "citytable.h"
+#include "commandmenu.h"
 #include "datelocale.h"
 #include "fakeclock.h"
+#include "mainactions.h"
 #include "mainwindow.h"
 #include "menurows.h"
 #include "settings.h"
@@ -37,6 +39,21 @@ class TestMainWindow : public QObject {
         settings_ = std::make_unique<TWCSettings>(window_->Model(), window_->HotKeys());
         window_->SetSettings(settings_.get());
         QCOMPARE(settings_->FormCreate(), QString());
+    }
+
+    // The item of the main menu (or of one of its submenus) with this caption.
+    QAction* MenuItem(const QString& caption) const {
+        QList<QMenu*> menus;
+        for (QAction* top : window_->Actions().menuRows->MenuActions())
+            menus += top->menu();
+        for (int i = 0; i < menus.size(); ++i)
+            for (QAction* item : menus[i]->actions()) {
+                if (item->menu())
+                    menus += item->menu();
+                else if (!item->isSeparator() && item->text() == caption)
+                    return item;
+            }
+        return nullptr;
     }
 
 private slots:
@@ -320,6 +337,130 @@ private slots:
                     if (!item->isSeparator())
                         shown << item->text();
         QCOMPARE(shown, items);
+    }
+
+    // A command is one action: its menu item, its pop-up menu item and its tool bar
+    // button are that action, whatever caption each shows.
+    void aCommandIsOneActionEverywhere_data() {
+        QTest::addColumn<QString>("menuCaption");
+        QTest::addColumn<QString>("popupCaption"); // empty: not in the pop-up menu
+        QTest::addColumn<QString>("button");       // empty: no tool bar button
+        QTest::newRow("wallpaper") << "Show World Map as Wallpaper"
+                                   << "Show Ruriv Avivo as wallpaper"
+                                   << "btnWall";
+        QTest::newRow("shading") << "Show Day-night Shading"
+                                 << "Day Night Shading"
+                                 << "btnDayNight";
+        QTest::newRow("analog clock") << "&Add New Analog Clock "
+                                      << "Add New Analog Clock"
+                                      << "btnAClock";
+        QTest::newRow("digital clock") << "Add New &Digital Clock"
+                                       << "Add New Digital Clock"
+                                       << "btnDigClock";
+        QTest::newRow("hide analog clocks") << "Hide All Analog Clocks"
+                                            << "Hide All Analog Clocks" << QString();
+        QTest::newRow("city manager") << "City and Time Zone Manager"
+                                      << "City and Time Zone Manager"
+                                      << "btnTimeZoneEdit";
+        QTest::newRow("calendar") << "Calendar at a glance"
+                                  << "Show calendar"
+                                  << "btnCal";
+        QTest::newRow("reminders") << "&Manage Reminders"
+                                   << "Manage Reminders" << QString();
+        QTest::newRow("options") << "&Options"
+                                 << "Program Options"
+                                 << "btnOpt";
+        QTest::newRow("exit") << "E&xit Ruriv Avivo"
+                              << "E&xit" << QString();
+        QTest::newRow("screen saver")
+            << "Enable Ruriv Avivo Screensaver" << QString() << "btnSSaver";
+        QTest::newRow("help") << "Online Help" << QString() << "sSpeedButton1";
+    }
+    void aCommandIsOneActionEverywhere() {
+        QFETCH(QString, menuCaption);
+        QFETCH(QString, popupCaption);
+        QFETCH(QString, button);
+        Start();
+        QAction* command = MenuItem(menuCaption);
+        QVERIFY2(command, qPrintable(menuCaption));
+        QList<QAction*> inPopup;
+        const CommandMenu* popup = window_->Actions().PopupMenu;
+        for (QAction* item : popup->actions())
+            if (!item->isSeparator() && popup->Caption(item) == popupCaption)
+                inPopup += item;
+        QCOMPARE(inPopup, popupCaption.isEmpty() ? QList<QAction*>{} : QList<QAction*>{command});
+        // No other item of the pop-up menu stands for a command of the menus.
+        for (QAction* item : popup->actions())
+            QVERIFY(item->isSeparator() || MenuItem(item->text()) == item);
+        if (!button.isEmpty()) {
+            const auto* tool = window_->findChild<QToolButton*>(button);
+            QVERIFY(tool);
+            QCOMPARE(ButtonCommand(tool), command);
+        }
+    }
+
+    // Triggered from the menu, the pop-up menu or the tool bar, a command's check shows
+    // the same in all three, and is stored.
+    void aCheckFollowsWhereverTheCommandCameFrom_data() {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("pop-up menu") << "popup";
+        QTest::newRow("tool bar") << "button";
+    }
+    void aCheckFollowsWhereverTheCommandCameFrom() {
+        QFETCH(QString, from);
+        Start();
+        window_->show();
+        QAction* shading = MenuItem(QStringLiteral("Show Day-night Shading"));
+        auto* button = window_->findChild<QToolButton*>(QStringLiteral("btnDayNight"));
+        QVERIFY(shading && button);
+        QMenu* worldMap = nullptr;
+        for (QAction* top : window_->Actions().menuRows->MenuActions())
+            if (top->text() == QStringLiteral("WorldMap"))
+                worldMap = top->menu();
+        QVERIFY(worldMap);
+        for (const bool expected : {false, true}) {
+            if (from == QStringLiteral("button")) {
+                button->click();
+            } else {
+                QMenu* menu =
+                    from == QStringLiteral("menu") ? worldMap : window_->Actions().PopupMenu;
+                menu->popup(QPoint(10, 10));
+                QVERIFY(QTest::qWaitForWindowExposed(menu));
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(shading).center());
+                QTRY_VERIFY(!menu->isVisible());
+            }
+            QCOMPARE(shading->isChecked(), expected);
+            QCOMPARE(button->isChecked(), expected);
+            QCOMPARE(ReadSetting(Settings::ShowShadow), expected ? 1 : 0);
+        }
+    }
+
+    // The exclusive choices check one item of their menu, whichever was chosen last.
+    void anExclusiveChoiceChecksOneItem_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("map size") << QStringList{"400 x 200", "480 x 240", "600 x 300", "800 x 400",
+                                                 "1000 x 500"};
+        QTest::newRow("time format") << QStringList{"12 HRS", "24 HRS"};
+        QTest::newRow("date alignment") << QStringList{"Left Align", "Right Align", "Center Align"};
+        QTest::newRow("theme") << QStringList{"Office 2007 Theme", "Shine Theme",
+                                              "Office 2010 Blue Theme"};
+    }
+    void anExclusiveChoiceChecksOneItem() {
+        QFETCH(QStringList, items);
+        Start();
+        QList<QAction*> actions;
+        for (const QString& item : items)
+            actions += MenuItem(item);
+        QVERIFY(!actions.contains(nullptr));
+        // Each item chosen, and each chosen again: it stays the one checked.
+        for (int round = 0; round < 2; ++round) {
+            for (QAction* chosen : actions) {
+                chosen->trigger();
+                for (QAction* action : actions)
+                    QCOMPARE(action->isChecked(), action == chosen);
+            }
+        }
     }
 
     void mouseTipCommandStoresOff() {

@@ -12,4 +12,4 @@ QSize WallpaperSize(QSize screen);
 QSize PrimaryScreenPixels();
 // Writes `image` as a 24-bit Windows bitmap, replacing `path` in one step so the
 // desktop never reads half a picture. False, with the reason in `error`, on failure.
-bool SaveWallpaperBitmap(const Raster& image, const QString& path, QString* error);
+[[nodiscard]] bool SaveWallpaperBitmap(const Raster& image, const QString& path, QString* error);

@@ -57,7 +57,14 @@ void WallpaperMode::SettingsInitialised() {
     WallpaperSettingsChanged = false;
 }
 
-bool WallpaperMode::ApplyWallpaperMode() {
+// The user's own wallpaper is theirs: failing to give it back must be said, or the map
+// stays on the desktop as if the mode were still on.
+static QString NotGivenBack(const QString& reason) {
+    return QStringLiteral("Your own wallpaper could not be put back on the desktop: %1")
+        .arg(reason.isEmpty() ? QStringLiteral("the desktop refused it.") : reason);
+}
+
+bool WallpaperMode::ApplyWallpaperMode(QString* clearError) {
     bool writeNext = false;
     if (on_ && (WallpaperSettingsChanged || !WallpaperApplied)) {
         service_.UseCentredStyle();
@@ -65,7 +72,9 @@ bool WallpaperMode::ApplyWallpaperMode() {
         WallpaperApplied = true;
     }
     if (WallpaperApplied && !on_) {
-        ClearWallpaper();
+        QString error;
+        if (!ClearWallpaper(&error) && clearError)
+            *clearError = NotGivenBack(error);
         WallpaperApplied = false;
     }
     return writeNext;
@@ -115,9 +124,11 @@ bool WallpaperMode::ClearWallpaper(QString* error) {
     return service_.Set(previous, error);
 }
 
-void WallpaperMode::MainWindowClosing() {
-    if (on_ && removeOnExit_)
-        ClearWallpaper();
+QString WallpaperMode::MainWindowClosing() {
+    QString error;
+    if (on_ && removeOnExit_ && !ClearWallpaper(&error))
+        return NotGivenBack(error);
+    return {};
 }
 
 QString WallpaperMode::WallpaperFolder() {

@@ -50,7 +50,8 @@ public:
     // After the switch or the options dialog's Apply/OK: prepares the centred style when
     // the mode is on and something changed, or gives the desktop back when the mode went
     // off. True when the next tick must write the wallpaper.
-    bool ApplyWallpaperMode();
+    // A desktop that could not be given back says why in `clearError`.
+    bool ApplyWallpaperMode(QString* clearError = nullptr);
 
     // Draws the map at the size of a primary screen of `screen` device pixels, in its own
     // proportions as Fit() fits it to the screen (never stretched), saves
@@ -58,14 +59,15 @@ public:
     // already ours, and shows the file through the service. `sources.dateFont` must be
     // the wallpaper date font and `cityFont` the wallpaper city font; the date alignment
     // is the one above. False, with the reason for the user in `error`, on failure.
-    bool WriteWallpaper(const MapViewSources& sources, const MapViewOptions& options,
-                        bool showTimes, const FontWithColour& cityFont, TDateTime localNow,
-                        QSize screen, QString* error);
+    [[nodiscard]] bool WriteWallpaper(const MapViewSources& sources, const MapViewOptions& options,
+                                      bool showTimes, const FontWithColour& cityFont,
+                                      TDateTime localNow, QSize screen, QString* error);
     // Gives the desktop the wallpaper remembered in "OldWall" (none when it is missing
     // or names our own file).
-    bool ClearWallpaper(QString* error = nullptr);
+    [[nodiscard]] bool ClearWallpaper(QString* error = nullptr);
     // When the main window closes: ClearWallpaper() if the mode and remove on exit are on.
-    void MainWindowClosing();
+    // Returns why the desktop could not be given back, empty when it was (or needed not).
+    [[nodiscard]] QString MainWindowClosing();
 
     // "wcwallpaper.bmp" in Tempora's folder of the user's cache ("~/.cache/tempora"),
     // which is open to the user alone.

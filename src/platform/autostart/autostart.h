@@ -12,7 +12,7 @@
 std::optional<QString> StartAtLoginProgram();
 // Makes the session start `programPath`. False, with the reason for the user in `error`,
 // when it cannot be recorded.
-bool EnableStartAtLogin(const QString& programPath, QString* error);
+[[nodiscard]] bool EnableStartAtLogin(const QString& programPath, QString* error);
 // The session starts the program no more. False, with the reason in `error`, when the
 // entry is there and cannot be taken away.
-bool DisableStartAtLogin(QString* error);
+[[nodiscard]] bool DisableStartAtLogin(QString* error);

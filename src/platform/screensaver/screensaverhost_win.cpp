@@ -13,14 +13,12 @@ QString PreviewParameters() {
     return {}; // the shell's "open" on a screen saver module runs it with /S
 }
 
-// A settings key that cannot be written leaves Windows' screen saver as it was; the
-// program's own state changes all the same, as the user asked.
+// A settings key that cannot be written leaves Windows' screen saver as it was: that is
+// said, and the command changes nothing of its own, so the menu tells the truth.
 ScreenSaverResult RegisterScreenSaver(const QString& modulePath) {
-    SetSystemScreenSaver(QDir::toNativeSeparators(modulePath));
-    return {true, {}};
+    return SetSystemScreenSaver(QDir::toNativeSeparators(modulePath));
 }
 
 ScreenSaverResult UnregisterScreenSaver(const QString&) {
-    SetSystemScreenSaver(QString());
-    return {true, {}};
+    return SetSystemScreenSaver(QString());
 }

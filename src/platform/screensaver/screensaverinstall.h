@@ -5,7 +5,7 @@
 // Making the screen saver program the user's screen saver, and starting it for a look.
 // Each call says whether it worked; `message` is for the user when it did not (or when
 // something happened that the user should know).
-struct ScreenSaverResult {
+struct [[nodiscard]] ScreenSaverResult {
     bool ok;
     QString message;
 };

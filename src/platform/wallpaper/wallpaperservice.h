@@ -13,7 +13,7 @@ public:
     virtual ~WallpaperService() = default;
     // Shows `imagePath` centred on the desktop; an empty text takes the wallpaper away.
     // False, with the reason for the user in `error`, when the desktop refused it.
-    virtual bool Set(const QString& imagePath, QString* error) = 0;
+    [[nodiscard]] virtual bool Set(const QString& imagePath, QString* error) = 0;
     // The desktop's wallpaper now, in the form Set() takes; empty when there is none or
     // it cannot be known.
     virtual QString Current() const = 0;

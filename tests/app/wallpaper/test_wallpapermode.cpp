@@ -236,7 +236,7 @@ private slots:
         QVERIFY(Write(mode));
         QVERIFY(Write(mode));
         QCOMPARE(ReadSetting(Settings::OldWall), kUsersWallpaper);
-        mode.MainWindowClosing();
+        QCOMPARE(mode.MainWindowClosing(), QString());
         QCOMPARE(desktop_.shown, kUsersWallpaper);
     }
 
@@ -284,8 +284,34 @@ private slots:
         WriteFlag(Settings::DesktopWallpaper, on);
         WallpaperMode mode(desktop_);
         QVERIFY(Write(mode));
-        mode.MainWindowClosing();
+        QCOMPARE(mode.MainWindowClosing(), QString());
         QCOMPARE(desktop_.shown == kUsersWallpaper, restored);
+    }
+
+    // A desktop that refuses the user's own wallpaper back leaves the map on it: that is
+    // said, whether the mode was switched off or the program ended.
+    void aWallpaperThatCannotBeGivenBackIsReported_data() {
+        QTest::addColumn<bool>("atExit");
+        QTest::newRow("mode switched off") << false;
+        QTest::newRow("program ends") << true;
+    }
+    void aWallpaperThatCannotBeGivenBackIsReported() {
+        QFETCH(bool, atExit);
+        WriteFlag(Settings::DesktopWallpaper, true);
+        WriteFlag(Settings::DesktopRemoveOnExit, true);
+        WallpaperMode mode(desktop_);
+        QVERIFY(mode.ApplyWallpaperMode());
+        QVERIFY(Write(mode));
+        desktop_.refuse = true;
+        QString error;
+        if (atExit) {
+            error = mode.MainWindowClosing();
+        } else {
+            mode.SetOn(false);
+            QVERIFY(!mode.ApplyWallpaperMode(&error));
+        }
+        QVERIFY2(error.contains(QStringLiteral("refused")), qPrintable(error));
+        QCOMPARE(desktop_.sets.last(), kUsersWallpaper);
     }
 
     void removeOnExitIsOnByDefault() {

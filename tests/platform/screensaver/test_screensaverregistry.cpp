@@ -11,9 +11,12 @@
 
 namespace {
 QString registered;
+bool refused = false; // a registry that cannot be written
 } // namespace
 
 ScreenSaverResult SetSystemScreenSaver(const QString& programPath) {
+    if (refused)
+        return {false, QStringLiteral("Access is denied.")};
     registered = programPath;
     return {true, {}};
 }
@@ -32,6 +35,7 @@ private slots:
     void init() {
         QFile::remove(Module());
         registered = QStringLiteral("<none>");
+        refused = false;
     }
 
     void cleanupTestCase() { QFile::remove(Module()); }
@@ -59,6 +63,19 @@ private slots:
         QCOMPARE(Registered(), QDir::toNativeSeparators(Module()));
         QVERIFY(DisableScreenSaver().ok);
         QCOMPARE(Registered(), QString(""));
+    }
+
+    // A setting that cannot be written is reported, not taken for done.
+    void aRefusedSettingIsReported() {
+        QFile module(Module());
+        QVERIFY(module.open(QIODevice::WriteOnly));
+        module.close();
+        refused = true;
+        for (const ScreenSaverResult& result : {EnableScreenSaver(), DisableScreenSaver()}) {
+            QVERIFY(!result.ok);
+            QCOMPARE(result.message, QString("Access is denied."));
+        }
+        QCOMPARE(Registered(), QString("<none>"));
     }
 };
 

@@ -56,8 +56,10 @@ int main(int argc, char* argv[]) {
     if (command == "write")
         return WriteMap(mode);
     if (command == "exit") {
-        mode.MainWindowClosing();
-        return 0;
+        const QString error = mode.MainWindowClosing();
+        if (!error.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+        return error.isEmpty() ? 0 : 1;
     }
     if (command == "current") {
         std::printf("%s\n%s\n", qPrintable(service->Name()), qPrintable(service->Current()));
