@@ -73,7 +73,7 @@ bool WallpaperMode::ApplyWallpaperMode(QString* clearError) {
     }
     if (WallpaperApplied && !on_) {
         QString error;
-        if (!ClearWallpaper(&error) && clearError)
+        if (!ClearWallpaper(&error) && showsOurs_ && clearError)
             *clearError = NotGivenBack(error);
         WallpaperApplied = false;
     }
@@ -106,7 +106,10 @@ bool WallpaperMode::WriteWallpaper(const MapViewSources& sources, const MapViewO
     if (!SaveWallpaperBitmap(image_, file, error))
         return false;
     RememberUsersWallpaper();
-    return service_.Set(file, error);
+    if (!service_.Set(file, error))
+        return false;
+    showsOurs_ = true;
+    return true;
 }
 
 // From the second write on the desktop shows our own file; remembering that would
@@ -121,12 +124,15 @@ bool WallpaperMode::ClearWallpaper(QString* error) {
     QString previous = ReadSetting(Settings::OldWall);
     if (IsOwnWallpaper(previous))
         previous.clear();
-    return service_.Set(previous, error);
+    if (!service_.Set(previous, error))
+        return false;
+    showsOurs_ = false;
+    return true;
 }
 
 QString WallpaperMode::MainWindowClosing() {
     QString error;
-    if (on_ && removeOnExit_ && !ClearWallpaper(&error))
+    if (on_ && removeOnExit_ && !ClearWallpaper(&error) && showsOurs_)
         return NotGivenBack(error);
     return {};
 }

@@ -85,6 +85,10 @@ private:
     bool on_ = false;
     bool fullHeight_ = false;
     bool removeOnExit_ = true;
+    // Whether the desktop was given our picture and has not had the user's back since: a
+    // desktop that never took the map (Wayland) has nothing to give back, and saying that
+    // the user's wallpaper could not be restored would only alarm.
+    bool showsOurs_ = false;
     MapFit fit_ = MapFit::Cover;
     int dateAlignment_ = 0;
     Raster image_; // kept between writes: the same size is written every minute

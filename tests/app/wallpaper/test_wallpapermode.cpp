@@ -314,6 +314,33 @@ private slots:
         QCOMPARE(desktop_.sets.last(), kUsersWallpaper);
     }
 
+    // A desktop that never took the map (a Wayland session) still shows the user's own
+    // wallpaper: switching off or ending says nothing about giving it back.
+    void aDesktopThatNeverTookTheMapHearsNothingMore_data() {
+        QTest::addColumn<bool>("atExit");
+        QTest::newRow("mode switched off") << false;
+        QTest::newRow("program ends") << true;
+    }
+    void aDesktopThatNeverTookTheMapHearsNothingMore() {
+        QFETCH(bool, atExit);
+        WriteFlag(Settings::DesktopWallpaper, true);
+        WriteFlag(Settings::DesktopRemoveOnExit, true);
+        desktop_.refuse = true;
+        WallpaperMode mode(desktop_);
+        QVERIFY(mode.ApplyWallpaperMode());
+        QString error;
+        QVERIFY(!Write(mode, {1920, 1080}, &error));
+        QCOMPARE(error, QStringLiteral("refused"));
+        error.clear();
+        if (atExit) {
+            error = mode.MainWindowClosing();
+        } else {
+            mode.SetOn(false);
+            QVERIFY(!mode.ApplyWallpaperMode(&error));
+        }
+        QCOMPARE(error, QString());
+    }
+
     void removeOnExitIsOnByDefault() {
         QVERIFY(WallpaperMode(desktop_).RemoveOnExit());
         QVERIFY(!WallpaperMode(desktop_).On());
