@@ -1,5 +1,7 @@
 #include "xmllistwriter.h"
 
+#include <QList>
+
 #include <pugixml.hpp>
 
 namespace {
